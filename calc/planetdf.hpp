@@ -1,0 +1,12 @@
+// PLANETDF: the Planetary Defense calculator.
+#pragma once
+
+#include "kit/console.hpp"
+
+namespace orbitry::calc {
+
+// Runs until the user answers the closing question with No or cancels it;
+// returns with the screen cleared in 15 on 0.
+void PLANETDF(kit::Console& con);
+
+}  // namespace orbitry::calc

@@ -1,0 +1,12 @@
+// TRAVCALC: the XY Distance calculator.
+#pragma once
+
+#include "kit/console.hpp"
+
+namespace orbitry::calc {
+
+// Runs until the user answers the closing question with No or cancels it;
+// returns with the screen cleared in 15 on 0.
+void TRAVCALC(kit::Console& con);
+
+}  // namespace orbitry::calc

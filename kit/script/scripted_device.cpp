@@ -1,0 +1,70 @@
+// The scripted device: plays keys and mouse events, records what it is shown.
+#include "kit/script/scripted_device.hpp"
+
+namespace orbitry::kit {
+
+std::string extended_key(int scan) {
+    std::string k(1, '\0');
+    k.push_back(static_cast<char>(scan));
+    return k;
+}
+
+ScriptedDevice& ScriptedDevice::type(std::string_view text) {
+    for (char c : text) key(std::string(1, c));
+    return *this;
+}
+
+ScriptedDevice& ScriptedDevice::key(std::string k) {
+    script_.push_back({false, InputEvent::of_key(std::move(k))});
+    return *this;
+}
+
+ScriptedDevice& ScriptedDevice::ext(int scan) { return key(extended_key(scan)); }
+
+ScriptedDevice& ScriptedDevice::line(std::string_view text) { return type(text).key("\r"); }
+
+ScriptedDevice& ScriptedDevice::move(int row, int col) {
+    script_.push_back({false, InputEvent::of_mouse({row, col, MouseButton::none})});
+    return *this;
+}
+
+ScriptedDevice& ScriptedDevice::click(int row, int col, MouseButton button) {
+    script_.push_back({false, InputEvent::of_mouse({row, col, button})});
+    return *this;
+}
+
+ScriptedDevice& ScriptedDevice::idle() {
+    script_.push_back({true, {}});
+    return *this;
+}
+
+ScriptedDevice& ScriptedDevice::resize() {
+    script_.push_back({false, InputEvent::of_resize()});
+    return *this;
+}
+
+const Screen& ScriptedDevice::last_frame() const {
+    static const Screen blank{};
+    return frames_.empty() ? blank : frames_.back();
+}
+
+void ScriptedDevice::present(const Screen& screen) { frames_.push_back(screen); }
+
+std::optional<InputEvent> ScriptedDevice::poll(int timeout_ms) {
+    ++polls_;
+    if (next_ >= script_.size()) throw ScriptEnd();
+    const Step& step = script_[next_++];
+    if (step.idle) {
+        clock_ms_ += timeout_ms;
+        return std::nullopt;
+    }
+    return step.event;
+}
+
+void ScriptedDevice::tone(int hz, int duration_ms) { tones_.push_back({hz, duration_ms, clock_ms_}); }
+
+void ScriptedDevice::pause(int ms) {
+    if (ms > 0) clock_ms_ += ms;
+}
+
+}  // namespace orbitry::kit

@@ -1,0 +1,11 @@
+// ABOUTBOX: the "About Orbitry" screen.
+#pragma once
+
+#include "kit/console.hpp"
+
+namespace orbitry::shell {
+
+// Shows the about text until a key is pressed; leaves the screen as it is.
+void ABOUTBOX(kit::Console& con);
+
+}  // namespace orbitry::shell

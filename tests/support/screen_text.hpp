@@ -1,0 +1,20 @@
+// Reading a recorded screen back as text and attribute rows for assertions.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "kit/screen.hpp"
+
+namespace orbitry::test {
+
+// Characters of row (1-25), columns from..to inclusive, as one string.
+std::string row_text(const kit::Screen& s, int row, int from = 1, int to = kit::kCols);
+// Attribute bytes of row (1-25), columns from..to inclusive.
+std::vector<int> row_attrs(const kit::Screen& s, int row, int from = 1, int to = kit::kCols);
+// Row text with trailing blanks removed.
+std::string row_trimmed(const kit::Screen& s, int row);
+// The whole screen as 25 lines of 80 characters, for failure messages.
+std::string dump(const kit::Screen& s);
+
+}  // namespace orbitry::test
