@@ -13,8 +13,17 @@ using test::row_text;
 
 namespace {
 
+// The eleven arguments of one call, in their order.
 struct Window {
-    std::int16_t top, left, bottom, right, style = 1, fg = 0, bg = 7, explode = 0, shadow = 0;
+    Window(int t, int l, int b, int r, int style_ = 1, int fg_ = 0, int bg_ = 7, int explode_ = 0,
+           int shadow_ = 0, std::string title_ = "")
+        : top(static_cast<std::int16_t>(t)), left(static_cast<std::int16_t>(l)),
+          bottom(static_cast<std::int16_t>(b)), right(static_cast<std::int16_t>(r)),
+          style(static_cast<std::int16_t>(style_)), fg(static_cast<std::int16_t>(fg_)),
+          bg(static_cast<std::int16_t>(bg_)), explode(static_cast<std::int16_t>(explode_)),
+          shadow(static_cast<std::int16_t>(shadow_)), title(std::move(title_)) {}
+
+    std::int16_t top, left, bottom, right, style, fg, bg, explode, shadow;
     std::string title;
     std::int16_t status = 99;
 
