@@ -1,0 +1,45 @@
+// A scripted device that also notes, at every wait for input, the screen as
+// last shown, how many tones have sounded and the pointer's visibility: the
+// state the program left after handling everything before that input.
+#pragma once
+
+#include <vector>
+
+#include "kit/console.hpp"
+#include "kit/script/scripted_device.hpp"
+
+namespace orbitry::test {
+
+struct Snapshot {
+    kit::Screen screen;
+    std::size_t tones;
+    int pointer_visibility;
+    int pointer_row, pointer_col;
+};
+
+class SnapDevice : public kit::ScriptedDevice {
+public:
+    explicit SnapDevice(bool mouse = false) : ScriptedDevice(mouse) {}
+
+    // The console whose mouse state is noted with every snapshot.
+    void watch(kit::Console& con) { con_ = &con; }
+
+    std::optional<kit::InputEvent> poll(int timeout_ms) override {
+        Snapshot s{last_frame(), tones().size(), 0, 0, 0};
+        if (con_ != nullptr) {
+            const kit::MouseDriver& m = con_->mouse();
+            s.pointer_visibility = m.visibility;
+            s.pointer_row = m.y / 8 + 1;
+            s.pointer_col = m.x / 8 + 1;
+        }
+        snaps.push_back(s);
+        return ScriptedDevice::poll(timeout_ms);
+    }
+
+    std::vector<Snapshot> snaps;
+
+private:
+    kit::Console* con_ = nullptr;
+};
+
+}  // namespace orbitry::test
