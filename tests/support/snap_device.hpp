@@ -13,6 +13,7 @@ namespace orbitry::test {
 struct Snapshot {
     kit::Screen screen;
     std::size_t tones;
+    std::size_t frames;  // frames shown so far
     int pointer_visibility;
     int pointer_row, pointer_col;
 };
@@ -25,7 +26,7 @@ public:
     void watch(kit::Console& con) { con_ = &con; }
 
     std::optional<kit::InputEvent> poll(int timeout_ms) override {
-        Snapshot s{last_frame(), tones().size(), 0, 0, 0};
+        Snapshot s{last_frame(), tones().size(), frames().size(), 0, 0, 0};
         if (con_ != nullptr) {
             const kit::MouseDriver& m = con_->mouse();
             s.pointer_visibility = m.visibility;
