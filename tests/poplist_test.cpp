@@ -156,8 +156,8 @@ TEST(PoplistPlacement, RowColumnListFrameTitleAndItems) {
     con.cls();
     dev.key("\x1b");
     // The first item is cut at its code 0; the second's code 0 stands first,
-    // so all of it is shown and it sets the width: 12 columns.
-    List list{"Pick", 9, 2, {std::string("Ab\0hidden text here", 19), std::string("\0 whole text", 12)}, " 11:23 "};
+    // so all of it is shown and it sets the width: 10 columns.
+    List list{"Pick", 9, 2, {std::string("Ab\0hidden text here", 19), std::string("\0 whole te", 10)}, " 11:23 "};
     list.shadow = 1;
     list.run(con);
     const kit::Screen& s = dev.snaps.at(0).screen;
@@ -169,22 +169,24 @@ TEST(PoplistPlacement, RowColumnListFrameTitleAndItems) {
     EXPECT_EQ(list.status, 0);
     EXPECT_EQ(list.selection, 0);
 
-    // Frame rows 11 and 16, columns 22 and 35, style 4.
-    EXPECT_EQ(row_text(s, 11, 22, 35), chars({213}) + std::string(12, char(205)) + chars({184}));
-    EXPECT_EQ(row_text(s, 16, 22, 35), chars({212}) + std::string(12, char(205)) + chars({190}));
-    // Title centred from position 3.5 rounded to 4, in the title colours across the row.
-    EXPECT_EQ(row_text(s, 12, 22, 35), chars({179}) + "    Pick    " + chars({179}));
-    EXPECT_TRUE(all_of(row_attrs(s, 12, 23, 34), kTitleAttr));
-    EXPECT_EQ(row_text(s, 13, 23, 34), std::string(12, char(205)));
-    EXPECT_TRUE(all_of(row_attrs(s, 13, 22, 35), kItemAttr));
-    EXPECT_EQ(row_text(s, 14, 23, 34), "Ab          ");
-    EXPECT_TRUE(all_of(row_attrs(s, 14, 23, 34), kBarAttr));
-    EXPECT_EQ(row_text(s, 15, 23, 34), std::string("\0 whole text", 12));
-    EXPECT_TRUE(all_of(row_attrs(s, 15, 23, 34), kItemAttr));
+    // Frame rows 11 and 16, columns 22 and 33, style 4.
+    EXPECT_EQ(row_text(s, 11, 22, 33), chars({213}) + std::string(10, char(205)) + chars({184}));
+    EXPECT_EQ(row_text(s, 16, 22, 33), chars({212}) + std::string(10, char(205)) + chars({190}));
+    // Title copied in after k = 5 - 2 - 0.5 = 2.5, rounded to even: 2 blanks
+    // before it; the title colours fill the row.
+    EXPECT_EQ(row_text(s, 12, 22, 33), chars({179}) + "  Pick    " + chars({179}));
+    EXPECT_TRUE(all_of(row_attrs(s, 12, 23, 32), kTitleAttr));
+    EXPECT_EQ(row_text(s, 13, 23, 32), std::string(10, char(205)));
+    EXPECT_TRUE(all_of(row_attrs(s, 13, 22, 33), kItemAttr));
+    EXPECT_EQ(row_text(s, 14, 23, 32), "Ab        ");
+    EXPECT_TRUE(all_of(row_attrs(s, 14, 23, 32), kBarAttr));
+    EXPECT_EQ(row_text(s, 15, 23, 32), std::string("\0 whole te", 10));
+    EXPECT_TRUE(all_of(row_attrs(s, 15, 23, 32), kItemAttr));
     // The shadow, and nothing else of the screen touched.
     EXPECT_EQ(s.at(12, 20).attr, 7);
-    EXPECT_EQ(s.at(17, 34).attr, 7);
-    EXPECT_EQ(s.at(12, 36).attr, 0x13);
+    EXPECT_EQ(s.at(17, 32).attr, 7);
+    EXPECT_EQ(s.at(17, 33).attr, 0x13);
+    EXPECT_EQ(s.at(12, 34).attr, 0x13);
 }
 
 TEST(PoplistPlacement, QuarterCodes) {
@@ -269,6 +271,26 @@ TEST(PoplistKeys, PageDownWithinTheList) {
     EXPECT_EQ(view_of(dev.snaps.at(2).screen), (View{21, 30, 23}));
     EXPECT_EQ(view_of(dev.snaps.at(3).screen), (View{1, 10, 1}));
     EXPECT_EQ(list.selection, 1);
+}
+
+TEST(PoplistKeys, MovesInsideThePageRepaintTwoRows) {
+    SnapDevice dev;
+    Console con(dev);
+    // Mark the last column of every item row while the list waits.
+    dev.before_poll = [&](std::size_t) {
+        std::int16_t status = 0;
+        for (int row = 6; row <= 15; ++row) con.write_direct("X", row, 27, kItemAttr, status);
+    };
+    dev.ext(kDown).ext(kPgDn).key("\r");
+    List list = scrolling(3);
+    list.run(con);
+    auto marks = [&](std::size_t snap) {
+        std::string m;
+        for (int row = 6; row <= 15; ++row) m.push_back(static_cast<char>(dev.snaps.at(snap).screen.at(row, 27).ch));
+        return m;
+    };
+    EXPECT_EQ(marks(1), "XX  XXXXXX");  // items 3 and 4 rewritten
+    EXPECT_EQ(marks(2), "          ");  // a new page: every row
 }
 
 TEST(PoplistKeys, FirstHighlight) {
@@ -412,6 +434,18 @@ TEST(PoplistMouse, ClicksMoveTakeAndPage) {
     }
     // Every show was paired with a hide: hidden again, as after the reset.
     EXPECT_EQ(con.mouse().visibility, -1);
+}
+
+TEST(PoplistMouse, PointerStartsOnTheRequestedItem) {
+    SnapDevice dev(true);
+    Console con(dev);
+    dev.watch(con);
+    dev.key("\x1b");
+    List list = scrolling(12);
+    list.run(con);
+    EXPECT_EQ(view_of(dev.snaps.at(0).screen), (View{6, 15, 12}));
+    EXPECT_EQ(dev.snaps[0].pointer_row, 12);
+    EXPECT_EQ(dev.snaps[0].pointer_col, 24);
 }
 
 TEST(PoplistMouse, ClicksOutsideTheItemsCancel) {

@@ -114,6 +114,25 @@ TEST(Question, HotKeysMoveArrowsToggleNothingElseConfirms) {
     }
 }
 
+TEST(Question, ASelectionChangeRepaintsOnlyTheButtons) {
+    SnapDevice dev;
+    Console con(dev);
+    dev.watch(con);
+    // A mark on the title row and one on the text row, put there while the box waits.
+    dev.before_poll = [&](std::size_t n) {
+        if (n != 0) return;
+        std::int16_t status = 0;
+        con.write_direct("X", 5, 72, 0x60, status);
+        con.write_direct("X", 8, 70, 0x60, status);
+    };
+    dev.type("y").key("\r");
+    EXPECT_EQ(ask(con), 1);
+    const kit::Screen& s = dev.snaps.at(1).screen;
+    EXPECT_EQ(highlighted(s), 1);
+    EXPECT_EQ(s.at(5, 72).ch, 'X');
+    EXPECT_EQ(s.at(8, 70).ch, 'X');
+}
+
 TEST(Question, AnswersAndTheFirstHighlight) {
     struct Case {
         std::int16_t in;

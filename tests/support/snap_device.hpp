@@ -3,6 +3,7 @@
 // state the program left after handling everything before that input.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "kit/console.hpp"
@@ -26,6 +27,7 @@ public:
     void watch(kit::Console& con) { con_ = &con; }
 
     std::optional<kit::InputEvent> poll(int timeout_ms) override {
+        if (before_poll) before_poll(snaps.size());
         Snapshot s{last_frame(), tones().size(), frames().size(), 0, 0, 0};
         if (con_ != nullptr) {
             const kit::MouseDriver& m = con_->mouse();
@@ -38,6 +40,9 @@ public:
     }
 
     std::vector<Snapshot> snaps;
+    // Called with the number of the coming snapshot, before it is taken:
+    // a test may mark the screen there to see what a later repaint rewrites.
+    std::function<void(std::size_t)> before_poll;
 
 private:
     kit::Console* con_ = nullptr;
