@@ -258,7 +258,7 @@ void QUERY(Console& con, std::int16_t& last_line, const std::vector<std::string>
     choice2 = button_text(choice2);
     even_up(choice1, choice2);
     w0 = std::max(w0, 2 * choice1.size() + 8);
-    const std::size_t d = (std::max(title_text.size(), w0) - std::min(title_text.size(), w0)) / 2;
+    const std::size_t d = (w0 - title_text.size()) / 2;  // w0 is never below the title's length
     title = blanks(d) + title_text + blanks(d);
 
     dialog.open(n, lines, position, title, static_cast<int>(w0) + 2);
