@@ -48,7 +48,13 @@ const Screen& ScriptedDevice::last_frame() const {
     return frames_.empty() ? blank : frames_.back();
 }
 
-void ScriptedDevice::present(const Screen& screen) { frames_.push_back(screen); }
+void ScriptedDevice::present(const Screen& screen) {
+    if (!keep_all_frames_ && !frames_.empty()) {
+        frames_.back() = screen;
+        return;
+    }
+    frames_.push_back(screen);
+}
 
 std::optional<InputEvent> ScriptedDevice::poll(int timeout_ms) {
     ++polls_;

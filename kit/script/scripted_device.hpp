@@ -47,6 +47,8 @@ public:
     ScriptedDevice& resize();
 
     // --- what was recorded ----------------------------------------------------
+    // Keep every frame (the default), or only the last one for long runs.
+    void keep_all_frames(bool keep) { keep_all_frames_ = keep; }
     const std::vector<Screen>& frames() const { return frames_; }
     const Screen& last_frame() const;
     const std::vector<ToneRecord>& tones() const { return tones_; }
@@ -73,6 +75,7 @@ private:
     std::int64_t clock_ms_ = 0;
     std::int64_t polls_ = 0;
     bool mouse_;
+    bool keep_all_frames_ = true;
 };
 
 // Extended key text: code 0 followed by scan.
