@@ -61,7 +61,11 @@ RowColumn read_row_column(std::string& position, std::string_view empty_row, int
         c = static_cast<int>(col);
     }
 
-    position = "0" + std::to_string(r) + ":0" + std::to_string(c);
+    std::string rewritten = "0";
+    rewritten += std::to_string(r);
+    rewritten += ":0";
+    rewritten += std::to_string(c);
+    position = rewritten;
     return {r, c};
 }
 
