@@ -175,7 +175,12 @@ TEST_P(RendererVsEmulator, RandomChangesReproduceTheCellScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Terminals, RendererVsEmulator,
                          ::testing::Values(Setting{25, 80, false}, Setting{30, 100, false},
-                                           Setting{25, 80, true}, Setting{27, 81, true}));
+                                           Setting{25, 80, true}, Setting{27, 81, true}),
+                         [](const ::testing::TestParamInfo<Setting>& info) {
+                             const Setting& s = info.param;
+                             return std::to_string(s.cols) + "x" + std::to_string(s.rows) +
+                                    (s.software_blink ? "SoftwareBlink" : "");
+                         });
 
 TEST(Renderer, NothingChangedWritesNothing) {
     FrameWriter writer;
