@@ -3,6 +3,7 @@
 #include "kit/terminal/tty_guard.hpp"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -43,6 +44,10 @@ void write_raw(int fd, const char* p, std::size_t n) noexcept {
             n -= static_cast<std::size_t>(w);
         } else if (w < 0 && errno == EINTR) {
             continue;
+        } else if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // Someone made the terminal non-blocking: wait until it takes more.
+            pollfd p{fd, POLLOUT, 0};
+            if (::poll(&p, 1, 1000) <= 0) return;
         } else {
             return;  // the terminal is gone: nothing more can be shown
         }
@@ -95,6 +100,10 @@ void on_stop(int) {
     sigaddset(&set, SIGTSTP);
     sigprocmask(SIG_UNBLOCK, &set, nullptr);
     std::raise(SIGTSTP);
+    // Back from the stop (or never stopped, in an orphaned process group):
+    // either way the program takes the terminal again.
+    g_resumed = 1;
+    wake();
     struct sigaction sa {};
     sa.sa_handler = on_stop;
     sigemptyset(&sa.sa_mask);
