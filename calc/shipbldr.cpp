@@ -125,7 +125,6 @@ void run_pass(kit::Console& con, Visit& v) {
     const std::vector<std::string> races = race_names();
     const std::vector<std::string> captions = field_captions();
     con.cls();
-    const std::span<const HullRow> hulls = hull_table();
 
     // Race: a cancelled list writes the title line again before it reappears.
     do {
@@ -140,7 +139,8 @@ void run_pass(kit::Console& con, Visit& v) {
     con.cls();
     const std::int16_t hull_item = pick(con, v, "Select Ship", hull_list, "1:23", 7, 1);
     v.hull_row = static_cast<float>(first_row(v.race) + hull_item - 1);
-    const HullRow& hull = hulls[static_cast<std::size_t>(v.hull_row) - 1];
+    // The list returns an item of its own, so the row is in the race's block.
+    const HullRow& hull = *hull_row(static_cast<int>(v.hull_row));
     const float engines = hull.value(field::engines);
     const float beams = hull.value(field::beams);
     const float tubes = hull.value(field::tubes);
