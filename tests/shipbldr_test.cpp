@@ -211,10 +211,19 @@ TEST_F(ShipBuilderTest, FreighterAsksForEnginesOnly) {
     EXPECT_EQ(line(9), "Engines : 1  Super StarDrive 4");
     EXPECT_EQ(line(14), "Beam Weapons : 0");
     EXPECT_EQ(line(15), "Torpedo tubes : 0");
-    EXPECT_TRUE(any_frame_shows("Select Engine Tech"));
     EXPECT_FALSE(any_frame_shows("Select Beam Weapons Tech"));
     EXPECT_FALSE(any_frame_shows("Select Torpedos Tech"));
     EXPECT_FALSE(any_frame_shows("Torpedos"));
+
+    // The hull list casts a shadow left of its frame; the tech-level list,
+    // right after a cleared screen, casts none.
+    const std::vector<std::size_t> hulls = frames_with(2, "Select Ship");
+    const std::vector<std::size_t> engines = frames_with(3, "Select Engine Tech");
+    ASSERT_FALSE(hulls.empty());
+    ASSERT_FALSE(engines.empty());
+    EXPECT_EQ(dev.frames()[hulls.front()].at(5, 20).attr, 0x07);
+    EXPECT_EQ(dev.frames()[engines.front()].at(5, 20).attr, 0x17);
+    EXPECT_EQ(row_text(dev.frames()[engines.front()], 5, 23, 34), "Tech Level 1");
 }
 
 // Counts are taken as typed, negative and fractional ones too.
