@@ -40,10 +40,14 @@ step() {  # step TEXT KEYS...: wait for TEXT, then send the keys
   t send-keys -t e2e "$@"
 }
 
+# Until the terminal front end is built the program says so and ends; that
+# alone is skipped. Anything else that keeps the menu away is a failure.
 if ! wait_for "Starship Builder Utility"; then
-  echo "SKIP: the main menu does not show in the terminal yet"
-  screen
-  exit 0
+  if screen | grep -qF "terminal front end is not built yet"; then
+    echo "SKIP: the program has no terminal front end yet"
+    exit 0
+  fi
+  fail "the main menu never showed"
 fi
 
 step "Starship Builder Utility" Enter
