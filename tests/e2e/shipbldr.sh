@@ -1,79 +1,61 @@
 #!/usr/bin/env bash
-# End to end through the real terminal in tmux: from the main menu, build the
-# Nocturne scout (tech 2 throughout, ten torpedoes), read its cost and its
-# torpedo line, answer No to the closing question and leave by Exit.
-set -euo pipefail
+# The Starship Builder through the real terminal in an 80 x 25 tmux window:
+# from the main menu, build the Nocturne scout with tech 2 throughout and ten
+# torpedoes, read its cost, its minerals and its torpedo line where the
+# result window shows them, answer No, and leave by Exit with the terminal
+# restored.
+set -u
+ORBITRY="$1"
+source "$(dirname "$0")/lib/tmux.bash"
 
-bin=${1:?usage: shipbldr.sh /path/to/orbitry}
-command -v tmux >/dev/null || { echo "SKIP: tmux is not installed"; exit 0; }
-
-sock="orbitry-ship-$$"
-t() { tmux -L "$sock" -f /dev/null "$@"; }
-trap 't kill-server >/dev/null 2>&1 || true' EXIT
-
-t new-session -d -x 80 -y 25 -s e2e \
-  "\"$bin\"; echo \"exit status \$?\"; sleep 600"
-
-screen() { t capture-pane -p -t e2e; }
-
-# Wait until the screen shows text (at most about 10 seconds).
-wait_for() {
-  local i
-  for i in $(seq 100); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  return 1
+# step ROW COL TEXT KEY...: wait until TEXT stands at ROW, COL, then send the keys.
+step() {
+    local row=$1 col=$2 text=$3
+    shift 3
+    wait_until row_is "$row" "$col" "$text" || fail "\"$text\" never stood at row $row, column $col"
+    t send-keys -t main "$@"
 }
 
-fail() {
-  echo "FAIL: $1"
-  echo "---- screen ----"
-  screen
-  exit 1
-}
+start_shell 80 25
+run_marked "$ORBITRY"
+expect_taken_over "start"
+expect_title_screen
+t send-keys -t main Enter
 
-step() {  # step TEXT KEYS...: wait for TEXT, then send the keys
-  local text=$1
-  shift
-  wait_for "$text" || fail "never showed: $text"
-  t send-keys -t e2e "$@"
-}
+step 5 12 "Solar Federation" Enter          # the race list at "2:12"
+step 5 23 "Nocturne Class Scout" Down       # the hull list at "1:23"
+wait_until is_highlighted 5 "Nocturne Class Scout" || fail "Down did not reach the Nocturne"
+t send-keys -t main Enter
+step 3 23 "Select Engine Tech" Enter        # each tech list opens on level 2
+step 3 23 "Select Beam Weapons Tech" Enter
+step 3 23 "Select Torpedos Tech" Enter
 
-# Until the terminal front end is built the program says so and ends; that
-# alone is skipped. Anything else that keeps the menu away is a failure.
-if ! wait_for "Starship Builder Utility"; then
-  if screen | grep -qF "terminal front end is not built yet"; then
-    echo "SKIP: the program has no terminal front end yet"
-    exit 0
-  fi
-  fail "the main menu never showed"
-fi
+# The two prompts with their question marks: typing starts in columns 73 and 39.
+step 8 11 "Would like to build Torps. for your Torpedo Launcher (y/n) =? " y
+wait_until row_is 8 73 "y" || fail "the answer is not typed in column 73"
+t send-keys -t main Enter
+step 9 11 "number of Torps. to build=? " 1 0
+wait_until row_is 9 39 "10" || fail "the count is not typed in column 39"
+t send-keys -t main Enter
 
-step "Starship Builder Utility" Enter
-step "Select Race ..." Enter
-step "Nocturne Class Scout" Down Enter
-step "Select Engine Tech" Enter
-step "Select Beam Weapons Tech" Enter
-step "Select Torpedos Tech" Enter
-step "Torpedo Launcher (y/n) =?" y Enter
-step "number of Torps. to build=?" 1 0 Enter
+wait_until row_is 18 5 "Press any key to continue..." || fail "no result screen"
+row_is 2 27 "[The Ship]" || fail "result window title not at row 2"
+row_is 3 5 "Cost of Ship is             = 100 MC." || fail "wrong cost line"
+row_is 4 5 "Amount of Tritanium Needed  = 65 " || fail "wrong Tritanium line"
+row_is 5 5 "Amount of Duranium Needed   = 31 " || fail "wrong Duranium line"
+row_is 6 5 "Amount of Molybodium Needed = 8 " || fail "wrong Molybdenum line"
+row_is 7 5 "Ship Name : Nocturne Class Scout" || fail "wrong hull name line"
+row_is 15 5 "Torpedo tubes : 2  Proton Torp" || fail "wrong tubes line"
+row_is 17 5 " 10 torpedo(s) were built at a cost of  20  MC." || fail "wrong torpedo line"
+row_is 8 73 "y" || fail "the torpedo window's answer is gone from column 73"
 
-wait_for "Press any key to continue..." || fail "no result screen"
-result=$(screen)
-for want in \
-  "Cost of Ship is             = 100 MC." \
-  "Amount of Tritanium Needed  = 65" \
-  "Amount of Duranium Needed   = 31" \
-  "Amount of Molybodium Needed = 8" \
-  "Ship Name : Nocturne Class Scout" \
-  "Torpedo tubes : 2  Proton Torp" \
-  " 10 torpedo(s) were built at a cost of  20  MC."; do
-  grep -qF -- "$want" <<<"$result" || fail "result screen lacks: $want"
-done
+t send-keys -t main Space
+step 8 48 "Check Another Ship ?" Enter      # "No" is highlighted at first
+expect_title_screen
+wait_until is_highlighted 14 "Starship Builder Utility" || fail "menu did not reopen on the builder"
 
-t send-keys -t e2e Space
-step "Check Another Ship ?" Enter
-step "Make a selection Please" E Enter
-wait_for "exit status 0" || fail "Exit did not end the program with status 0"
-echo "PASS: built the Nocturne Class Scout for 100 MC"
+key_until_highlighted Up 19 "Exit"
+t send-keys -t main Enter
+wait_for_text "^status=0 same-stty$" || fail "Exit did not end with status 0 and the settings restored"
+expect_restored "Exit"
+echo "shipbldr: ok, the Nocturne Class Scout costs 100 MC"
