@@ -34,6 +34,7 @@ import select
 import signal
 import statistics
 import struct
+import subprocess
 import sys
 import termios
 import time
@@ -87,6 +88,7 @@ class Child:
         self.pid = pid
         self.fd = master
         self.tail = b""
+        self.transcript = bytearray()  # everything the program wrote, for the screen check
         self.app_cursor = False
         self.eof = False
         self.status = None
@@ -98,6 +100,7 @@ class Child:
             burst.t_first = t
         burst.t_last = t
         burst.data += chunk
+        self.transcript += chunk
         seen = self.tail + chunk
         if SYNC_END in seen:
             burst.t_sync_end = t
@@ -249,7 +252,9 @@ def run(label, argv, about_needs_key, args):
                 selection = (selection - 2) % ITEMS + 1
             return t_sent, burst
 
+        screens = {"title screen": bytes(child.transcript)}
         _, down = press("down", args.key_quiet_ms)
+        screens["after one Down"] = bytes(child.transcript)
         while selection != ABOUT:
             press("down", args.key_quiet_ms)
         _, entered = press("enter", args.paint_quiet_ms)
@@ -261,6 +266,7 @@ def run(label, argv, about_needs_key, args):
             repaint = entered
         if b"Make a selection" not in repaint.data:
             warnings.append("the repaint does not show the menu title")
+        screens["after the repaint"] = bytes(child.transcript)
 
         # CPU and latency over many Downs, each waited out to its frame's end.
         latencies, ends = [], set()
@@ -314,6 +320,7 @@ def run(label, argv, about_needs_key, args):
         "first_byte_ms": (first.t_first - child.t_start) * 1000.0 if first.t_first else float("nan"),
         "exit": describe_status(child.status),
         "warnings": warnings,
+        "screens": screens,
     }
 
 
@@ -370,6 +377,35 @@ def verdict(ref, orb, args):
     return "\n".join(lines)
 
 
+def screen_cells(tool, stream, args):
+    """The cells a terminal shows after stream, through the libvterm helper."""
+    out = subprocess.run([tool, str(args.rows), str(args.cols)], input=stream,
+                         capture_output=True, check=True).stdout.decode()
+    return [[tuple(cell.split(",")) for cell in line.split(" ")] for line in out.splitlines()]
+
+
+def visible(cell):
+    """What a person sees of a cell: a blank's foreground colour is invisible."""
+    code, fg, bg = cell[0], cell[1], cell[2]
+    blink = len(cell) > 3
+    return (code, bg) if code == "32" else (code, fg, bg, blink)
+
+
+def compare_screens(ref, orb, tool, args):
+    lines, same = [], True
+    for name in ref["screens"]:
+        a = screen_cells(tool, ref["screens"][name], args)
+        b = screen_cells(tool, orb["screens"][name], args)
+        bad = [(r + 1, c + 1, a[r][c], b[r][c]) for r in range(len(a)) for c in range(len(a[r]))
+               if visible(a[r][c]) != visible(b[r][c])]
+        same = same and not bad
+        lines.append(f"- {name}: " + ("the same cells on both" if not bad
+                                       else f"{len(bad)} cells differ"))
+        for row, col, x, y in bad[:8]:
+            lines.append(f"  - row {row} col {col}: reference {','.join(x)}, orbitry {','.join(y)}")
+    return "\n".join(lines), same
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--reference", help="the curses reference (curses_menu)")
@@ -381,6 +417,8 @@ def main():
     parser.add_argument("--paint-quiet-ms", type=float, default=250.0,
                         help="quiet gap that ends a paint (the title box grows in paced steps)")
     parser.add_argument("--start-timeout", type=float, default=5.0)
+    parser.add_argument("--vterm-cells", help="the libvterm helper (vterm_cells): also check "
+                        "that both programs leave the same cells on the screen")
     parser.add_argument("--rows", type=int, default=25)
     parser.add_argument("--cols", type=int, default=80)
     args = parser.parse_args()
@@ -400,6 +438,10 @@ def main():
     if len(results) == 2:
         print("\n" + verdict(results[0], results[1], args))
     failed = False
+    if len(results) == 2 and args.vterm_cells:
+        text, same = compare_screens(results[0], results[1], args.vterm_cells, args)
+        print("\nScreens (replayed through libvterm; code point, foreground, background):\n" + text)
+        failed = not same
     for r in results:
         for w in r["warnings"]:
             print(f"warning ({r['label']}): {w}", file=sys.stderr)
