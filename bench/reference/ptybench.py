@@ -54,6 +54,17 @@ class Burst:
         self.t_first = None
         self.t_last = None
         self.t_sync_end = None
+        self.chunks = []  # (arrival time, length) of every read
+
+    def frame_sizes(self, gap_ms):
+        """Bytes of each frame: reads closer together than gap_ms are one frame."""
+        sizes, last = [], None
+        for t, n in self.chunks:
+            if last is None or (t - last) * 1000.0 > gap_ms:
+                sizes.append(0)
+            sizes[-1] += n
+            last = t
+        return sizes
 
     def end_of_frame(self):
         """(time, how): the last synchronized-output end marker if any came."""
@@ -100,6 +111,7 @@ class Child:
             burst.t_first = t
         burst.t_last = t
         burst.data += chunk
+        burst.chunks.append((t, len(chunk)))
         self.transcript += chunk
         seen = self.tail + chunk
         if SYNC_END in seen:
@@ -304,6 +316,9 @@ def run(label, argv, about_needs_key, args):
     return {
         "label": label,
         "first_bytes": len(first.data),
+        "frames": {"first_bytes": first.frame_sizes(args.frame_gap_ms),
+                   "down_bytes": down.frame_sizes(args.frame_gap_ms),
+                   "repaint_bytes": repaint.frame_sizes(args.frame_gap_ms)},
         "down_bytes": len(down.data),
         "repaint_bytes": len(repaint.data),
         "cpu_key_us": (cpu1 - cpu0) / args.keys * 1e6,
@@ -361,6 +376,12 @@ def table(results, args):
     return "\n".join(lines)
 
 
+def losing(ref, orb):
+    """Whether orbitry misses its targets: bytes per change, idle CPU."""
+    return (any(orb[k] > ref[k] for k in ("first_bytes", "down_bytes", "repaint_bytes"))
+            or orb["idle_pct"] > 1.0)
+
+
 def verdict(ref, orb, args):
     lines = []
     for title, key in (("first paint", "first_bytes"), ("one Down", "down_bytes"),
@@ -370,7 +391,8 @@ def verdict(ref, orb, args):
             lines.append(f"- {title}: orbitry {a} bytes <= reference {b} bytes (ok)")
         else:
             lines.append(f"- {title}: orbitry LOSES: {a} bytes against {b}, "
-                         f"{a - b} more ({(a - b) / b * 100:.1f} %)")
+                         f"{a - b} more ({(a - b) / b * 100:.1f} %); bytes per frame: "
+                         f"orbitry {orb['frames'][key]}, reference {ref['frames'][key]}")
     ok = orb["idle_pct"] <= 1.0
     lines.append(f"- idle CPU: orbitry {orb['idle_pct']:.3f} % "
                  f"{'<=' if ok else 'ABOVE'} 1 % ({'ok' if ok else 'FAILS'})")
@@ -416,9 +438,14 @@ def main():
                         help="quiet gap that ends the output of one key")
     parser.add_argument("--paint-quiet-ms", type=float, default=250.0,
                         help="quiet gap that ends a paint (the title box grows in paced steps)")
+    parser.add_argument("--frame-gap-ms", type=float, default=3.0,
+                        help="a pause this long splits a paint into frames (for the verdict)")
     parser.add_argument("--start-timeout", type=float, default=5.0)
     parser.add_argument("--vterm-cells", help="the libvterm helper (vterm_cells): also check "
                         "that both programs leave the same cells on the screen")
+    parser.add_argument("--strict", action="store_true",
+                        help="exit 2 when orbitry writes more bytes than the reference for "
+                        "any change or idles above 1 %% of a core")
     parser.add_argument("--rows", type=int, default=25)
     parser.add_argument("--cols", type=int, default=80)
     args = parser.parse_args()
@@ -446,7 +473,11 @@ def main():
         for w in r["warnings"]:
             print(f"warning ({r['label']}): {w}", file=sys.stderr)
             failed = True
-    return 1 if failed else 0
+    if failed:
+        return 1
+    if args.strict and len(results) == 2 and losing(results[0], results[1]):
+        return 2
+    return 0
 
 
 if __name__ == "__main__":
