@@ -29,7 +29,8 @@ struct Figure {
 Figure measure(const std::vector<Screen>& frames, std::size_t first, std::size_t last, bool from_scratch) {
     Figure f;
     for (int round = 0; round < kRounds; ++round) {
-        FrameWriter writer;
+        FrameWriter writer(false, true);  // an 80 x 25 xterm: background-colour erase
+        writer.set_terminal_size(orbitry::kit::kCols, orbitry::kit::kRows);
         if (!from_scratch) writer.frame(frames[first - 1]);
         std::size_t bytes = 0;
         const auto t0 = std::chrono::steady_clock::now();

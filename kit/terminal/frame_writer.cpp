@@ -1,5 +1,6 @@
 // The diff writer: changed cells only, the cheapest cursor motion, colour
-// codes only where they change, all in one synchronized update.
+// codes only where they change, runs of blanks erased where that is cheaper
+// than writing them, all in one synchronized update.
 #include "kit/terminal/frame_writer.hpp"
 
 #include <algorithm>
@@ -12,6 +13,12 @@ namespace {
 
 constexpr char kBeginSync[] = "\x1b[?2026h";
 constexpr char kEndSync[] = "\x1b[?2026l";
+
+constexpr char kClearScreen[] = "\x1b[2J";
+
+// A blank that an erase can leave: erased cells take the colours in force
+// but never blink.
+bool erasable(const Cell& c) { return c.ch == ' ' && (c.attr & 0x80) == 0; }
 
 std::size_t index(int row, int col) { return static_cast<std::size_t>((row - 1) * kCols + (col - 1)); }
 
@@ -37,10 +44,14 @@ void keep_shorter(std::string& best, std::string candidate) {
 
 }  // namespace
 
+void FrameWriter::set_terminal_size(int cols, int rows) {
+    term_cols_ = cols;
+    term_rows_ = rows;
+}
+
 void FrameWriter::invalidate() {
     valid_ = false;
-    row_ = col_ = 0;
-    attr_ = -1;
+    pen_ = Pen{};
     cursor_on_ = -1;
 }
 
@@ -54,30 +65,31 @@ Cell FrameWriter::shown_cell(const Cell& c, bool blink_on) const {
     return blink_on ? Cell{c.ch, attr} : Cell{' ', attr};
 }
 
-void FrameWriter::move_to(std::string& out, int row, int col) {
-    if (row == row_ && col == col_) return;
+void FrameWriter::move_to(std::string& out, Pen& pen, int row, int col) const {
+    if (row == pen.row && col == pen.col) return;
     std::string best = cursor_position(row, col);
-    if (row_ != 0) {
+    if (pen.row != 0) {
         std::string vertical;
-        const int dr = row - row_;
+        const int dr = row - pen.row;
         if (dr > 0) vertical = dr <= 3 ? std::string(static_cast<std::size_t>(dr), '\n') : csi_count(dr, 'B');
         if (dr < 0) vertical = csi_count(-dr, 'A');
 
         std::string horizontal = col == 1 ? "\r" : csi_count(col, 'G');
-        if (col_ != 0) {
-            const int dc = col - col_;
+        if (pen.col != 0) {
+            const int dc = col - pen.col;
             if (dc == 0) horizontal.clear();
             if (dc > 0) keep_shorter(horizontal, csi_count(dc, 'C'));
             if (dc < 0) keep_shorter(horizontal, -dc <= 3 ? std::string(static_cast<std::size_t>(-dc), '\b')
                                                           : csi_count(-dc, 'D'));
             // On the same row, writing the cells in between again may be
             // cheaper still, when they already have the attribute in force.
+            // They show (or are about to show) their new contents already.
             if (dr == 0 && dc > 0 && dc < 8) {
                 std::string rewrite;
                 bool same_attr = true;
-                for (int c = col_; c < col && same_attr; ++c) {
+                for (int c = pen.col; c < col && same_attr; ++c) {
                     const Cell& cell = next_[index(row, c)];
-                    same_attr = cell.attr == attr_;
+                    same_attr = cell.attr == pen.attr;
                     append_cp437(rewrite, cell.ch);
                 }
                 if (same_attr) keep_shorter(horizontal, std::move(rewrite));
@@ -86,12 +98,12 @@ void FrameWriter::move_to(std::string& out, int row, int col) {
         keep_shorter(best, vertical + horizontal);
     }
     out += best;
-    row_ = row;
-    col_ = col;
+    pen.row = row;
+    pen.col = col;
 }
 
-void FrameWriter::set_attr(std::string& out, std::uint8_t attr) {
-    if (attr_ == attr) return;
+void FrameWriter::set_attr(std::string& out, Pen& pen, std::uint8_t attr) const {
+    if (pen.attr == attr) return;
     const int fg = attr & 15;
     const int fg_code = fg < 8 ? 30 + ansi_colour(fg) : 90 + ansi_colour(fg - 8);
     const int bg_code = 40 + ansi_colour((attr >> 4) & 7);
@@ -101,57 +113,178 @@ void FrameWriter::set_attr(std::string& out, std::uint8_t attr) {
         if (!params.empty()) params += ';';
         params += std::to_string(code);
     };
-    if (attr_ < 0) {
+    if (pen.attr < 0) {
         add(0);
         if (blink) add(5);
         add(fg_code);
         add(bg_code);
     } else {
-        if (blink != ((attr_ & 0x80) != 0)) add(blink ? 5 : 25);
-        if (fg != (attr_ & 15)) add(fg_code);
-        if (((attr >> 4) & 7) != ((attr_ >> 4) & 7)) add(bg_code);
+        if (blink != ((pen.attr & 0x80) != 0)) add(blink ? 5 : 25);
+        if (fg != (pen.attr & 15)) add(fg_code);
+        if (((attr >> 4) & 7) != ((pen.attr >> 4) & 7)) add(bg_code);
     }
     out += "\x1b[" + params + 'm';
-    attr_ = attr;
+    pen.attr = attr;
 }
 
-std::string FrameWriter::frame(const Screen& screen, bool blink_on) {
-    std::string out;
-    const bool full = !valid_;
-    if (full) {
-        // Clears what lies outside the 80 x 25 cells of a larger terminal too.
-        out += "\x1b[0m\x1b[2J";
-        attr_ = -1;
-        row_ = col_ = 0;
-    }
-    for (std::size_t i = 0; i < next_.size(); ++i) next_[i] = shown_cell(screen.cells[i], blink_on);
+void FrameWriter::put(std::string& out, Pen& pen, int row, int col) const {
+    const Cell& cell = next_[index(row, col)];
+    move_to(out, pen, row, col);
+    set_attr(out, pen, cell.attr);
+    append_cp437(out, cell.ch);
+    // With autowrap off the cursor stays on column 80 of an 80-column
+    // terminal but moves to 81 on a wider one: it is not known there.
+    pen.col = col == kCols ? 0 : col + 1;
+}
 
+std::optional<FrameWriter::Position> FrameWriter::next_stop(const Pass& pass, bool full, int row, int col) const {
+    for (std::size_t i = index(row, col) + 1; i < next_.size(); ++i) {
+        if (full || next_[i] != pass.shown[i])
+            return Position{static_cast<int>(i / kCols) + 1, static_cast<int>(i % kCols) + 1};
+    }
+    if (cursor_visible_) return cursor_;
+    return std::nullopt;
+}
+
+// A changed blank at (row, col) that an erase could leave: the run of equal
+// blanks around it is written, erased up to its last changed cell (ECH),
+// erased to the end of the row (EL) or from the start of the row (EL 1),
+// whichever costs least together with the motion to where the writing goes
+// on. Returns the last column dealt with.
+int FrameWriter::draw_blank_run(Pass& pass, bool full, int row, int col) const {
+    const Cell blank = next_[index(row, col)];
+    auto changed = [&](int c) { return full || next_[index(row, c)] != pass.shown[index(row, c)]; };
+    // Cells of the run before col already show the blank (the scan passed
+    // them unchanged); cells after col up to the run's end show it or are
+    // about to.
+    int first = col;
+    while (first > 1 && next_[index(row, first - 1)] == blank) --first;
+    int end = col;
+    while (end < kCols && next_[index(row, end + 1)] == blank) ++end;
+    int last = col;
+    for (int c = col + 1; c <= end; ++c)
+        if (changed(c)) last = c;
+    const std::optional<Position> stop = next_stop(pass, full, row, last);
+
+    struct Way {
+        std::string out;
+        Pen pen;
+        int from, to;  // the columns that show the blank afterwards
+    };
+    auto cost = [&](const Way& w) {
+        std::string motion;
+        Pen pen = w.pen;
+        if (stop) move_to(motion, pen, stop->row, stop->col);
+        return w.out.size() + motion.size();
+    };
+
+    Way best{{}, pass.pen, col, last};
+    for (int c = col; c <= last; ++c)
+        if (changed(c)) put(best.out, best.pen, row, c);
+    std::size_t best_cost = cost(best);
+    auto consider = [&](Way&& w, const char* erase, int at) {
+        move_to(w.out, w.pen, row, at);
+        set_attr(w.out, w.pen, blank.attr);
+        w.out += erase;
+        const std::size_t c = cost(w);
+        if (c < best_cost) {
+            best = std::move(w);
+            best_cost = c;
+        }
+    };
+    consider(Way{{}, pass.pen, col, last}, csi_count(last - col + 1, 'X').c_str(), col);
+    if (term_cols_ == kCols && end == kCols) consider(Way{{}, pass.pen, col, kCols}, "\x1b[K", col);
+    if (first == 1) consider(Way{{}, pass.pen, 1, last}, "\x1b[1K", last);
+
+    pass.out += best.out;
+    pass.pen = best.pen;
+    for (int c = best.from; c <= best.to; ++c) pass.shown[index(row, c)] = blank;
+    return last;
+}
+
+void FrameWriter::draw_cells(Pass& pass, bool full) const {
     for (int row = 1; row <= kRows; ++row) {
         for (int col = 1; col <= kCols; ++col) {
             const std::size_t i = index(row, col);
-            if (!full && next_[i] == shown_[i]) continue;
-            move_to(out, row, col);
-            set_attr(out, next_[i].attr);
-            append_cp437(out, next_[i].ch);
-            shown_[i] = next_[i];
-            // With autowrap off the cursor stays on column 80 of an 80-column
-            // terminal but moves to 81 on a wider one: it is not known there.
-            col_ = col == kCols ? 0 : col + 1;
+            if (!full && next_[i] == pass.shown[i]) continue;
+            if (erase_ && erasable(next_[i])) {
+                col = draw_blank_run(pass, full, row, col);
+                continue;
+            }
+            put(pass.out, pass.pen, row, col);
+            pass.shown[i] = next_[i];
         }
     }
-    valid_ = true;
+}
 
-    if (screen.cursor_visible) {
-        move_to(out, std::clamp(screen.cursor_row, 1, kRows), std::clamp(screen.cursor_col, 1, kCols));
-        if (cursor_on_ != 1) out += "\x1b[?25h";
-        cursor_on_ = 1;
+void FrameWriter::draw_cursor(Pass& pass) const {
+    if (cursor_visible_) {
+        move_to(pass.out, pass.pen, cursor_.row, cursor_.col);
+        if (pass.cursor_on != 1) pass.out += "\x1b[?25h";
+        pass.cursor_on = 1;
     } else {
-        if (cursor_on_ != 0) out += "\x1b[?25l";
-        cursor_on_ = 0;
+        if (pass.cursor_on != 0) pass.out += "\x1b[?25l";
+        pass.cursor_on = 0;
+    }
+}
+
+std::string FrameWriter::frame(const Screen& screen, bool blink_on) {
+    for (std::size_t i = 0; i < next_.size(); ++i) next_[i] = shown_cell(screen.cells[i], blink_on);
+    cursor_visible_ = screen.cursor_visible;
+    cursor_ = Position{std::clamp(screen.cursor_row, 1, kRows), std::clamp(screen.cursor_col, 1, kCols)};
+
+    // The frame drawn over what the terminal shows; or, when the terminal
+    // shows nothing known, over a cleared terminal (which also clears what
+    // lies outside the 80 x 25 cells of a larger terminal).
+    const bool full = !valid_;
+    Pass best{{}, pen_, shown_, cursor_on_};
+    if (full) {
+        best.out = "\x1b[0m";
+        best.out += kClearScreen;
+        best.pen = Pen{};
+    }
+    draw_cells(best, full);
+    draw_cursor(best);
+
+    // The frame drawn after clearing the cells to the commonest blank, when
+    // the terminal can clear exactly the 80 x 25 cells in a colour.
+    if (erase_ && term_cols_ == kCols && term_rows_ >= kRows) {
+        std::array<int, 128> count{};
+        for (const Cell& c : next_)
+            if (erasable(c)) ++count[c.attr];
+        const auto commonest = std::max_element(count.begin(), count.end());
+        const Cell blank{' ', static_cast<std::uint8_t>(commonest - count.begin())};
+        // After the clear every other cell costs at least one byte, the
+        // clear itself at least four.
+        const std::size_t at_least = next_.size() - static_cast<std::size_t>(*commonest) + 4;
+        if (*commonest > 0 && at_least < best.out.size()) {
+            Pass cleared{{}, full ? Pen{} : pen_, {}, cursor_on_};
+            if (full && term_rows_ != kRows) {
+                cleared.out = "\x1b[0m";
+                cleared.out += kClearScreen;
+            }
+            set_attr(cleared.out, cleared.pen, blank.attr);
+            if (term_rows_ == kRows) {
+                cleared.out += kClearScreen;
+            } else {
+                // Rows below the cells stay as they are: erase from the
+                // top left to the last cell only.
+                move_to(cleared.out, cleared.pen, kRows, kCols);
+                cleared.out += "\x1b[1J";
+            }
+            cleared.shown.fill(blank);
+            draw_cells(cleared, false);
+            draw_cursor(cleared);
+            if (cleared.out.size() < best.out.size()) best = std::move(cleared);
+        }
     }
 
-    if (out.empty()) return out;
-    return kBeginSync + out + kEndSync;
+    valid_ = true;
+    shown_ = best.shown;
+    pen_ = best.pen;
+    cursor_on_ = best.cursor_on;
+    if (best.out.empty()) return best.out;
+    return kBeginSync + best.out + kEndSync;
 }
 
 }  // namespace orbitry::kit

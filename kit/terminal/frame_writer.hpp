@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "kit/screen.hpp"
@@ -23,7 +24,18 @@ public:
     // software_blink: blink cells by drawing them alternately with and
     // without their character (for terminals that ignore SGR 5), instead of
     // asking the terminal to blink them.
-    explicit FrameWriter(bool software_blink = false) : software_blink_(software_blink) {}
+    // erase: the terminal fills erased cells with the background colour in
+    // force (background-colour erase), so runs of blanks may be erased
+    // instead of written; without it every blank is written.
+    explicit FrameWriter(bool software_blink = false, bool erase = false)
+        : software_blink_(software_blink), erase_(erase) {}
+
+    // The terminal's size in cells (0 when not known). Erasing to the end of
+    // a row needs exactly 80 columns and clearing the whole screen exactly
+    // 80 columns too (and 25 rows for the cheapest clear), so that nothing
+    // outside the 80 x 25 cells takes a colour; any other size erases runs
+    // inside the cells only.
+    void set_terminal_size(int cols, int rows);
 
     // Forget what the terminal shows: the next frame clears the whole
     // terminal and draws every cell.
@@ -39,18 +51,50 @@ public:
     static bool has_blink(const Screen& screen);
 
 private:
+    using Cells = std::array<Cell, kRows * kCols>;
+
+    // What the terminal's cursor and colours are: row and column 0 when
+    // not known, attribute -1 when not known.
+    struct Pen {
+        int row = 0;
+        int col = 0;
+        int attr = -1;
+    };
+
+    // One way of drawing a frame: its bytes and what the terminal shows
+    // after them.
+    struct Pass {
+        std::string out;
+        Pen pen;
+        Cells shown;
+        int cursor_on;
+    };
+
+    struct Position {
+        int row;
+        int col;
+    };
+
     Cell shown_cell(const Cell& c, bool blink_on) const;
-    void move_to(std::string& out, int row, int col);
-    void set_attr(std::string& out, std::uint8_t attr);
+    void move_to(std::string& out, Pen& pen, int row, int col) const;
+    void set_attr(std::string& out, Pen& pen, std::uint8_t attr) const;
+    void put(std::string& out, Pen& pen, int row, int col) const;
+    void draw_cells(Pass& pass, bool full) const;
+    int draw_blank_run(Pass& pass, bool full, int row, int col) const;
+    std::optional<Position> next_stop(const Pass& pass, bool full, int row, int col) const;
+    void draw_cursor(Pass& pass) const;
 
     bool software_blink_;
+    bool erase_;
+    int term_cols_ = 0;
+    int term_rows_ = 0;
     bool valid_ = false;
-    std::array<Cell, kRows * kCols> shown_{};
-    int row_ = 0;           // terminal cursor row, 0 when unknown
-    int col_ = 0;           // terminal cursor column, 0 when unknown
-    int attr_ = -1;         // attribute the terminal writes with, -1 when unknown
+    Cells shown_{};
+    Pen pen_;
     int cursor_on_ = -1;    // cursor visibility shown: 1, 0, or -1 when unknown
-    std::array<Cell, kRows * kCols> next_{};  // the cells this frame shows
+    Cells next_{};          // the cells this frame shows
+    bool cursor_visible_ = false;  // the cursor this frame shows
+    Position cursor_{1, 1};
 };
 
 }  // namespace orbitry::kit

@@ -42,7 +42,7 @@ Size terminal_size(int fd) {
 }  // namespace
 
 PosixTerminal::PosixTerminal(int in_fd, int out_fd, TerminalKind kind)
-    : in_(in_fd), out_(out_fd), kind_(kind), writer_(kind.software_blink), bell_(kind.linux_console) {
+    : in_(in_fd), out_(out_fd), kind_(kind), writer_(kind.software_blink, kind.bce), bell_(kind.linux_console) {
     tty::take_over(in_fd, out_fd, kEnter, kLeave + bell_.reset());
 }
 
@@ -73,6 +73,8 @@ bool PosixTerminal::service() {
     if (!again) return false;
     size_checked_ = true;
     hold_while_too_small();
+    const Size size = terminal_size(out_);
+    writer_.set_terminal_size(size.width, size.height);
     writer_.invalidate();
     if (have_last_) draw();
     return true;

@@ -19,6 +19,27 @@ TerminalKind detect_terminal(const std::function<const char*(const char*)>& gete
                           set("KITTY_WINDOW_ID") || set("ALACRITTY_WINDOW_ID") ||
                           set("ALACRITTY_SOCKET") || set("ALACRITTY_LOG");
     kind.linux_console = term == "linux";
+
+    // Background-colour erase. xterm and the terminals that call themselves
+    // xterm (VTE, Konsole, kitty, iTerm2, Windows Terminal, macOS Terminal),
+    // alacritty, the Linux console and tmux all have it. GNU screen has it
+    // only when its bce setting is on, which the program cannot see unless
+    // the terminal's name says so ("screen-bce", "screen-256color-bce").
+    // Inside screen (STY set) TERM may name anything screen's settings chose,
+    // so only a tmux nested inside it (TMUX and a tmux name) counts. tmux may
+    // call itself "screen..." too, and then TMUX tells it from screen.
+    const bool in_tmux = set("TMUX");
+    const bool in_screen = set("STY");
+    const bool says_bce = term.ends_with("-bce");
+    const bool known = term.starts_with("xterm") || term.starts_with("vte") || term.starts_with("konsole") ||
+                       term.starts_with("alacritty") || term.starts_with("linux") || term.starts_with("tmux");
+    if (in_screen && !in_tmux) {
+        kind.bce = says_bce;
+    } else if (in_screen) {
+        kind.bce = says_bce || term.starts_with("tmux");
+    } else {
+        kind.bce = says_bce || known || (in_tmux && term.starts_with("screen"));
+    }
     return kind;
 }
 

@@ -12,11 +12,16 @@ struct TerminalKind {
     bool software_blink = false;
     // The Linux console: its bell can be given a pitch and a length.
     bool linux_console = false;
+    // Background-colour erase: erased cells take the background colour in
+    // force, so a run of blanks can be erased instead of written. Only set
+    // for terminals known to do it.
+    bool bce = false;
 };
 
-// Reads TERM and the variables kitty and alacritty set (KITTY_WINDOW_ID,
-// ALACRITTY_WINDOW_ID, ALACRITTY_SOCKET, ALACRITTY_LOG) through getenv, which
-// returns nullptr for a variable that is not set.
+// Reads TERM, the variables kitty and alacritty set (KITTY_WINDOW_ID,
+// ALACRITTY_WINDOW_ID, ALACRITTY_SOCKET, ALACRITTY_LOG) and those tmux and
+// GNU screen set (TMUX, STY) through getenv, which returns nullptr for a
+// variable that is not set.
 TerminalKind detect_terminal(const std::function<const char*(const char*)>& getenv);
 
 }  // namespace orbitry::kit
