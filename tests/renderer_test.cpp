@@ -1,9 +1,12 @@
 // The diff writer against a real terminal emulator (libvterm): random runs
 // of cell changes, rendered frame by frame and fed to the emulator, must
 // leave exactly the cell screen on it: characters, colours, blink and the
-// cursor, in an 80 x 25 terminal and in a larger one.
+// cursor, in an 80 x 25 terminal and in larger ones, with and without
+// erasing blanks (libvterm fills erased cells with the colours in force and
+// no blink, as terminals with background-colour erase do).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <random>
 #include <string>
 
@@ -81,7 +84,7 @@ Expected expected(const Cell& c, bool software_blink, bool blink_on) {
 }
 
 // Compares every cell and the cursor; outside the 80 x 25 cells the
-// emulator must stay blank.
+// emulator must stay blank in the terminal's own colours.
 void expect_matches(const Emulator& em, const Screen& s, bool software_blink, bool blink_on, int step) {
     int wrong = 0;
     for (int row = 1; row <= em.rows(); ++row) {
@@ -89,7 +92,8 @@ void expect_matches(const Emulator& em, const Screen& s, bool software_blink, bo
             const VTermScreenCell got = em.cell(row, col);
             const char32_t ch = got.chars[0] == 0 ? U' ' : got.chars[0];
             if (row > kRows || col > kCols) {
-                if (ch != U' ' && wrong++ < 5) ADD_FAILURE() << "step " << step << ": stray cell at " << row << "," << col;
+                if ((ch != U' ' || !VTERM_COLOR_IS_DEFAULT_BG(&got.bg)) && wrong++ < 5)
+                    ADD_FAILURE() << "step " << step << ": stray cell at " << row << "," << col;
                 continue;
             }
             const Expected e = expected(s.at(row, col), software_blink, blink_on);
@@ -114,11 +118,21 @@ void expect_matches(const Emulator& em, const Screen& s, bool software_blink, bo
 // One random change of the kinds the program makes: single cells, runs of
 // text in one attribute (printing, the direct text writer), filled boxes
 // (windows, shadows), whole-screen clears, attribute-only changes (a moving
-// highlight) and cursor moves.
+// highlight) and cursor moves; and blanks in a few attributes, so that
+// blank areas, runs reaching the end of a row or starting at its first
+// column, and runs inside a row, in colours that match their neighbours or
+// differ only in the foreground, come up often.
 void change(Screen& s, std::mt19937& rng) {
     auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     auto byte = [&] { return static_cast<std::uint8_t>(pick(0, 255)); };
-    switch (pick(0, 9)) {
+    // Mostly the same backgrounds, blue and black, with any foreground; now
+    // and then blinking.
+    auto blank_attr = [&] {
+        const int fg = pick(0, 3) == 0 ? pick(0, 15) : 3;
+        const int bg = pick(0, 1) == 0 ? 1 : 0;
+        return static_cast<std::uint8_t>(bg * 16 + fg + (pick(0, 7) == 0 ? 128 : 0));
+    };
+    switch (pick(0, 14)) {
         case 0: case 1: s.at(pick(1, kRows), pick(1, kCols)) = Cell{byte(), byte()}; break;
         case 2: case 3: {
             const int row = pick(1, kRows);
@@ -130,12 +144,12 @@ void change(Screen& s, std::mt19937& rng) {
         case 4: {
             const int top = pick(1, kRows), left = pick(1, kCols);
             const int bottom = pick(top, kRows), right = pick(left, kCols);
-            const Cell fill{byte(), byte()};
+            const Cell fill = pick(0, 1) == 0 ? Cell{byte(), byte()} : Cell{' ', blank_attr()};
             for (int r = top; r <= bottom; ++r)
                 for (int c = left; c <= right; ++c) s.at(r, c) = fill;
             break;
         }
-        case 5: if (pick(0, 3) == 0) s.cells.fill(Cell{' ', byte()}); break;
+        case 5: if (pick(0, 3) == 0) s.cells.fill(Cell{' ', pick(0, 1) == 0 ? byte() : blank_attr()}); break;
         case 6: {
             const int row = pick(1, kRows);
             const std::uint8_t attr = byte();
@@ -143,6 +157,31 @@ void change(Screen& s, std::mt19937& rng) {
             break;
         }
         case 7: s.cursor_visible = !s.cursor_visible; break;
+        case 8: {  // blanks from a column to the end of the row, or from the first column
+            const int row = pick(1, kRows), col = pick(1, kCols);
+            const Cell blank{' ', blank_attr()};
+            if (pick(0, 1) == 0) {
+                for (int c = col; c <= kCols; ++c) s.at(row, c) = blank;
+            } else {
+                for (int c = 1; c <= col; ++c) s.at(row, c) = blank;
+            }
+            break;
+        }
+        case 9: case 10: {  // a run of blanks inside a row, of any length
+            const int row = pick(1, kRows), col = pick(1, kCols);
+            const Cell blank{' ', blank_attr()};
+            for (int c = col, n = pick(1, 60); c <= kCols && n > 0; ++c, --n) s.at(row, c) = blank;
+            break;
+        }
+        case 11: {  // rows of blanks with a little text in them (a cleared window)
+            const Cell blank{' ', blank_attr()};
+            const int top = pick(1, kRows);
+            for (int r = top, n = pick(1, 12); r <= kRows && n > 0; ++r, --n) {
+                for (int c = 1; c <= kCols; ++c) s.at(r, c) = blank;
+                s.at(r, pick(1, kCols)) = Cell{static_cast<std::uint8_t>(pick(33, 126)), blank.attr};
+            }
+            break;
+        }
         default: s.cursor_row = pick(1, kRows); s.cursor_col = pick(1, kCols); break;
     }
 }
@@ -150,36 +189,78 @@ void change(Screen& s, std::mt19937& rng) {
 struct Setting {
     int rows, cols;
     bool software_blink;
+    bool erase;       // the writer may erase (background-colour erase)
+    bool told_size;   // the writer knows the terminal's size
 };
 
 class RendererVsEmulator : public ::testing::TestWithParam<Setting> {};
 
+// How often a frame used each way of erasing.
+struct EraseUse {
+    int ech = 0, el = 0, el1 = 0, clear = 0, clear_down_to = 0;
+
+    void count(const std::string& bytes) {
+        auto occurrences = [&bytes](const std::string& what) {
+            int n = 0;
+            for (std::size_t at = bytes.find(what); at != std::string::npos; at = bytes.find(what, at + 1)) ++n;
+            return n;
+        };
+        for (std::size_t at = bytes.find("\x1b["); at != std::string::npos; at = bytes.find("\x1b[", at + 1)) {
+            std::size_t end = at + 2;
+            while (end < bytes.size() && (std::isdigit(static_cast<unsigned char>(bytes[end])) != 0)) ++end;
+            if (end < bytes.size() && bytes[end] == 'X') ++ech;
+        }
+        el += occurrences("\x1b[K");
+        el1 += occurrences("\x1b[1K");
+        // A clear that is not the reset-and-clear of a terminal that shows
+        // nothing known.
+        clear += occurrences("\x1b[2J") - occurrences("\x1b[0m\x1b[2J");
+        clear_down_to += occurrences("\x1b[1J");
+    }
+};
+
 TEST_P(RendererVsEmulator, RandomChangesReproduceTheCellScreen) {
     const Setting setting = GetParam();
+    EraseUse used;
     for (unsigned seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 rng(seed);
         Emulator em(setting.rows, setting.cols);
-        FrameWriter writer(setting.software_blink);
+        FrameWriter writer(setting.software_blink, setting.erase);
+        if (setting.told_size) writer.set_terminal_size(setting.cols, setting.rows);
         Screen s;
         for (int step = 0; step < 150; ++step) {
             const int changes = std::uniform_int_distribution<int>(0, 6)(rng);
             for (int i = 0; i < changes; ++i) change(s, rng);
             const bool blink_on = step % 3 != 2;
-            em.feed(writer.frame(s, blink_on));
+            const std::string bytes = writer.frame(s, blink_on);
+            used.count(bytes);
+            em.feed(bytes);
             expect_matches(em, s, setting.software_blink, blink_on, step);
             if (::testing::Test::HasFailure()) return;
         }
     }
+    // Every way of erasing the terminal allows came up; none without
+    // background-colour erase, nothing past the cells of a larger terminal.
+    const bool exact_cols = setting.told_size && setting.cols == kCols;
+    EXPECT_EQ(used.ech > 0, setting.erase);
+    EXPECT_EQ(used.el1 > 0, setting.erase);
+    EXPECT_EQ(used.el > 0, setting.erase && exact_cols);
+    EXPECT_EQ(used.clear > 0, setting.erase && exact_cols && setting.rows == kRows);
+    EXPECT_EQ(used.clear_down_to > 0, setting.erase && exact_cols && setting.rows > kRows);
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, RendererVsEmulator,
-                         ::testing::Values(Setting{25, 80, false}, Setting{30, 100, false},
-                                           Setting{25, 80, true}, Setting{27, 81, true}),
+                         ::testing::Values(Setting{25, 80, false, false, false}, Setting{30, 100, false, false, true},
+                                           Setting{25, 80, true, false, true}, Setting{27, 81, true, false, false},
+                                           Setting{25, 80, false, true, true}, Setting{25, 80, true, true, true},
+                                           Setting{30, 80, false, true, true}, Setting{25, 81, false, true, true},
+                                           Setting{30, 100, true, true, true}, Setting{25, 80, false, true, false}),
                          [](const ::testing::TestParamInfo<Setting>& info) {
                              const Setting& s = info.param;
                              return std::to_string(s.cols) + "x" + std::to_string(s.rows) +
-                                    (s.software_blink ? "SoftwareBlink" : "");
+                                    (s.software_blink ? "SoftwareBlink" : "") + (s.erase ? "Erase" : "") +
+                                    (s.told_size ? "" : "SizeUnknown");
                          });
 
 TEST(Renderer, NothingChangedWritesNothing) {
@@ -221,6 +302,32 @@ TEST(Renderer, OneChangedCellCostsLittle) {
     s.at(12, 40).ch = 'x';
     // Synchronized-update brackets (16 bytes), a cursor position and the character.
     EXPECT_LE(writer.frame(s).size(), 16u + 8u + 1u);
+}
+
+// A blank blue screen with one line of text: with background-colour erase
+// the first frame is a clear in blue and the text; later a blank row in
+// another colour is one erase, not eighty blanks.
+TEST(Renderer, BlankAreasAreErasedWithBackgroundColourErase) {
+    Screen s;
+    s.cells.fill(Cell{' ', 0x13});
+    for (int col = 30; col < 40; ++col) s.at(12, col) = Cell{'=', 0x1F};
+    FrameWriter plain(false, false), erasing(false, true);
+    plain.set_terminal_size(kCols, kRows);
+    erasing.set_terminal_size(kCols, kRows);
+    EXPECT_GT(plain.frame(s).size(), 2000u);
+    const std::string first = erasing.frame(s);
+    EXPECT_NE(first.find("\x1b[0;36;44m\x1b[2J"), std::string::npos);
+    EXPECT_LT(first.size(), 60u);
+
+    for (int col = 1; col <= kCols; ++col) s.at(20, col) = Cell{' ', 0x70};
+    const std::string row = erasing.frame(s);
+    EXPECT_NE(row.find("\x1b[K"), std::string::npos);
+    EXPECT_LT(row.size(), 16u + 20u);
+
+    Emulator em(kRows, kCols);
+    em.feed(first);
+    em.feed(row);
+    expect_matches(em, s, false, true, 0);
 }
 
 }  // namespace

@@ -107,5 +107,44 @@ TEST(TerminalKind, SoftwareBlinkForKittyAndAlacritty) {
     }
 }
 
+// Background-colour erase only where the terminal is known to have it:
+// GNU screen has it only with bce on, which its TERM then names.
+TEST(TerminalKind, BackgroundColourEraseWhereKnown) {
+    struct Row {
+        std::map<std::string, std::string> env;
+        bool bce;
+    };
+    const Row rows[] = {
+        {{{"TERM", "xterm-256color"}}, true},                    // xterm, VTE, Konsole, iTerm2, Terminal ...
+        {{{"TERM", "xterm"}}, true},
+        {{{"TERM", "xterm-kitty"}}, true},
+        {{{"TERM", "alacritty"}}, true},
+        {{{"TERM", "vte-256color"}}, true},
+        {{{"TERM", "konsole-256color"}}, true},
+        {{{"TERM", "linux"}}, true},
+        {{{"TERM", "tmux-256color"}}, true},
+        {{{"TERM", "screen-256color"}, {"TMUX", "/tmp/tmux-1000/default,1,0"}}, true},  // tmux as "screen"
+        {{{"TERM", "screen"}, {"STY", "123.pts-0.host"}}, false},                     // GNU screen, bce off
+        {{{"TERM", "screen-256color-bce"}, {"STY", "123.pts-0.host"}}, true},         // GNU screen, bce on
+        {{{"TERM", "xterm-256color"}, {"STY", "123.pts-0.host"}}, false},             // screen with term xterm
+        {{{"TERM", "screen"}}, false},                                                // screen or tmux: not known
+        {{{"TERM", "tmux-256color"}, {"STY", "1.x"}, {"TMUX", "/tmp/t,1,0"}}, true},  // tmux inside screen
+        {{{"TERM", "screen"}, {"STY", "1.x"}, {"TMUX", "/tmp/t,1,0"}}, false},        // which one is inside?
+        {{{"TERM", "dumb"}}, false},
+        {{{"TERM", "vt100"}}, false},
+        {{{"TERM", "rxvt-unicode-256color"}}, false},
+        {{}, false},
+    };
+    for (const Row& r : rows) {
+        const TerminalKind kind = detect_terminal([&r](const char* name) -> const char* {
+            auto it = r.env.find(name);
+            return it == r.env.end() ? nullptr : it->second.c_str();
+        });
+        std::string env;
+        for (const auto& [name, value] : r.env) env += name + "=" + value + " ";
+        EXPECT_EQ(kind.bce, r.bce) << env;
+    }
+}
+
 }  // namespace
 }  // namespace orbitry::kit
