@@ -4,6 +4,7 @@
 #include "kit/terminal/frame_writer.hpp"
 
 #include <algorithm>
+#include <numeric>
 
 #include "kit/terminal/cp437.hpp"
 
@@ -232,51 +233,68 @@ std::string FrameWriter::frame(const Screen& screen, bool blink_on) {
     for (std::size_t i = 0; i < next_.size(); ++i) next_[i] = shown_cell(screen.cells[i], blink_on);
     cursor_visible_ = screen.cursor_visible;
     cursor_ = Position{std::clamp(screen.cursor_row, 1, kRows), std::clamp(screen.cursor_col, 1, kCols)};
-
-    // The frame drawn over what the terminal shows; or, when the terminal
-    // shows nothing known, over a cleared terminal (which also clears what
-    // lies outside the 80 x 25 cells of a larger terminal).
     const bool full = !valid_;
-    Pass best{{}, pen_, shown_, cursor_on_};
-    if (full) {
-        best.out = "\x1b[0m";
-        best.out += kClearScreen;
-        best.pen = Pen{};
-    }
-    draw_cells(best, full);
-    draw_cursor(best);
 
-    // The frame drawn after clearing the cells to the commonest blank, when
-    // the terminal can clear exactly the 80 x 25 cells in a colour.
-    if (erase_ && term_cols_ == kCols && term_rows_ >= kRows) {
-        std::array<int, 128> count{};
-        for (const Cell& c : next_)
-            if (erasable(c)) ++count[c.attr];
-        const auto commonest = std::max_element(count.begin(), count.end());
-        const Cell blank{' ', static_cast<std::uint8_t>(commonest - count.begin())};
-        // After the clear every other cell costs at least one byte, the
-        // clear itself at least four.
-        const std::size_t at_least = next_.size() - static_cast<std::size_t>(*commonest) + 4;
-        if (*commonest > 0 && at_least < best.out.size()) {
-            Pass cleared{{}, full ? Pen{} : pen_, {}, cursor_on_};
-            if (full && term_rows_ != kRows) {
-                cleared.out = "\x1b[0m";
-                cleared.out += kClearScreen;
-            }
-            set_attr(cleared.out, cleared.pen, blank.attr);
-            if (term_rows_ == kRows) {
-                cleared.out += kClearScreen;
-            } else {
-                // Rows below the cells stay as they are: erase from the
-                // top left to the last cell only.
-                move_to(cleared.out, cleared.pen, kRows, kCols);
-                cleared.out += "\x1b[1J";
-            }
-            cleared.shown.fill(blank);
-            draw_cells(cleared, false);
-            draw_cursor(cleared);
-            if (cleared.out.size() < best.out.size()) best = std::move(cleared);
+    // Way 1: the frame drawn over what the terminal shows; or, when the
+    // terminal shows nothing known, over a terminal cleared in its own
+    // colours (which also clears what lies outside the 80 x 25 cells of a
+    // larger terminal).
+    auto plain = [&] {
+        Pass pass{{}, pen_, shown_, cursor_on_};
+        if (full) {
+            pass.out = "\x1b[0m";
+            pass.out += kClearScreen;
+            pass.pen = Pen{};
         }
+        draw_cells(pass, full);
+        draw_cursor(pass);
+        return pass;
+    };
+
+    // Way 2: the cells cleared to their commonest blank first, where the
+    // terminal can clear exactly the 80 x 25 cells in a colour.
+    std::array<int, 128> count{};
+    for (const Cell& c : next_)
+        if (erasable(c)) ++count[c.attr];
+    const auto commonest = std::max_element(count.begin(), count.end());
+    const Cell blank{' ', static_cast<std::uint8_t>(commonest - count.begin())};
+    const bool can_clear = erase_ && term_cols_ == kCols && term_rows_ >= kRows && *commonest > 0;
+    auto cleared = [&] {
+        Pass pass{{}, full ? Pen{} : pen_, {}, cursor_on_};
+        if (full && term_rows_ != kRows) {
+            pass.out = "\x1b[0m";
+            pass.out += kClearScreen;
+        }
+        set_attr(pass.out, pass.pen, blank.attr);
+        if (term_rows_ == kRows) {
+            pass.out += kClearScreen;
+        } else {
+            // Rows below the cells stay as they are: erase from the top left
+            // to the last cell only.
+            move_to(pass.out, pass.pen, kRows, kCols);
+            pass.out += "\x1b[1J";
+        }
+        pass.shown.fill(blank);
+        draw_cells(pass, false);
+        draw_cursor(pass);
+        return pass;
+    };
+
+    // The cheaper of the two. A way is not drawn when it cannot be cheaper:
+    // every cell it has to write costs at least a byte (after a clear in
+    // the terminal's own colours that is every cell but the erasable
+    // blanks; after a clear to the commonest blank every other cell) and a
+    // clear at least four.
+    const auto erasable_cells = static_cast<std::size_t>(std::accumulate(count.begin(), count.end(), 0));
+    Pass best = full && can_clear ? cleared() : plain();
+    if (full && can_clear) {
+        if (8 + next_.size() - erasable_cells < best.out.size()) {
+            Pass other = plain();
+            if (other.out.size() < best.out.size()) best = std::move(other);
+        }
+    } else if (can_clear && 4 + next_.size() - static_cast<std::size_t>(*commonest) < best.out.size()) {
+        Pass other = cleared();
+        if (other.out.size() < best.out.size()) best = std::move(other);
     }
 
     valid_ = true;
