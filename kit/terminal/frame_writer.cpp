@@ -4,7 +4,7 @@
 #include "kit/terminal/frame_writer.hpp"
 
 #include <algorithm>
-#include <numeric>
+#include <cstring>
 
 #include "kit/terminal/cp437.hpp"
 
@@ -19,6 +19,8 @@ constexpr char kClearScreen[] = "\x1b[2J";
 
 // A blank that an erase can leave: erased cells take the colours in force
 // but never blink.
+static_assert(sizeof(Cell) == 2, "rows of cells are compared as bytes");
+
 bool erasable(const Cell& c) { return c.ch == ' ' && (c.attr & 0x80) == 0; }
 
 std::size_t index(int row, int col) { return static_cast<std::size_t>((row - 1) * kCols + (col - 1)); }
@@ -205,6 +207,8 @@ int FrameWriter::draw_blank_run(Pass& pass, bool full, int row, int col) const {
 
 void FrameWriter::draw_cells(Pass& pass, bool full) const {
     for (int row = 1; row <= kRows; ++row) {
+        const std::size_t start = index(row, 1);
+        if (!full && std::memcmp(&next_[start], &pass.shown[start], kCols * sizeof(Cell)) == 0) continue;
         for (int col = 1; col <= kCols; ++col) {
             const std::size_t i = index(row, col);
             if (!full && next_[i] == pass.shown[i]) continue;
@@ -230,7 +234,11 @@ void FrameWriter::draw_cursor(Pass& pass) const {
 }
 
 std::string FrameWriter::frame(const Screen& screen, bool blink_on) {
-    for (std::size_t i = 0; i < next_.size(); ++i) next_[i] = shown_cell(screen.cells[i], blink_on);
+    if (software_blink_) {
+        for (std::size_t i = 0; i < next_.size(); ++i) next_[i] = shown_cell(screen.cells[i], blink_on);
+    } else {
+        next_ = screen.cells;
+    }
     cursor_visible_ = screen.cursor_visible;
     cursor_ = Position{std::clamp(screen.cursor_row, 1, kRows), std::clamp(screen.cursor_col, 1, kCols)};
     const bool full = !valid_;
@@ -253,12 +261,25 @@ std::string FrameWriter::frame(const Screen& screen, bool blink_on) {
 
     // Way 2: the cells cleared to their commonest blank first, where the
     // terminal can clear exactly the 80 x 25 cells in a colour.
-    std::array<int, 128> count{};
-    for (const Cell& c : next_)
-        if (erasable(c)) ++count[c.attr];
-    const auto commonest = std::max_element(count.begin(), count.end());
-    const Cell blank{' ', static_cast<std::uint8_t>(commonest - count.begin())};
-    const bool can_clear = erase_ && term_cols_ == kCols && term_rows_ >= kRows && *commonest > 0;
+    const bool clear_fits = erase_ && term_cols_ == kCols && term_rows_ >= kRows;
+    // Whether `fixed` bytes and one for every cell that no erase leaves stay
+    // below `limit` (counting stops as soon as they cannot).
+    auto below = [this](std::size_t fixed, std::size_t limit) {
+        std::size_t n = fixed;
+        for (const Cell& c : next_)
+            if (!erasable(c) && ++n >= limit) return false;
+        return n < limit;
+    };
+    Cell blank;
+    std::size_t blanks = 0;  // cells that are that blank
+    auto find_commonest_blank = [&] {
+        std::array<int, 128> count{};
+        for (const Cell& c : next_)
+            if (erasable(c)) ++count[c.attr];
+        const auto commonest = std::max_element(count.begin(), count.end());
+        blank = Cell{' ', static_cast<std::uint8_t>(commonest - count.begin())};
+        blanks = static_cast<std::size_t>(*commonest);
+    };
     auto cleared = [&] {
         Pass pass{{}, full ? Pen{} : pen_, {}, cursor_on_};
         if (full && term_rows_ != kRows) {
@@ -285,16 +306,24 @@ std::string FrameWriter::frame(const Screen& screen, bool blink_on) {
     // the terminal's own colours that is every cell but the erasable
     // blanks; after a clear to the commonest blank every other cell) and a
     // clear at least four.
-    const auto erasable_cells = static_cast<std::size_t>(std::accumulate(count.begin(), count.end(), 0));
-    Pass best = full && can_clear ? cleared() : plain();
-    if (full && can_clear) {
-        if (8 + next_.size() - erasable_cells < best.out.size()) {
+    // (The commonest blank is looked for only when a clear may be cheaper.)
+    Pass best;
+    if (full && clear_fits) find_commonest_blank();
+    if (blanks > 0) {
+        best = cleared();
+        if (below(8, best.out.size())) {
             Pass other = plain();
             if (other.out.size() < best.out.size()) best = std::move(other);
         }
-    } else if (can_clear && 4 + next_.size() - static_cast<std::size_t>(*commonest) < best.out.size()) {
-        Pass other = cleared();
-        if (other.out.size() < best.out.size()) best = std::move(other);
+    } else {
+        best = plain();
+        if (clear_fits && below(4, best.out.size())) {
+            find_commonest_blank();
+            if (blanks > 0 && 4 + next_.size() - blanks < best.out.size()) {
+                Pass other = cleared();
+                if (other.out.size() < best.out.size()) best = std::move(other);
+            }
+        }
     }
 
     valid_ = true;

@@ -66,8 +66,8 @@ private:
     struct Pass {
         std::string out;
         Pen pen;
-        Cells shown;
-        int cursor_on;
+        Cells shown{};
+        int cursor_on = -1;
     };
 
     struct Position {
