@@ -114,8 +114,10 @@ private:
     void line_feed();
     void scroll_up();
     void handle_event(const InputEvent& event);
+    // The line editor: one typed line, echoed from the cursor; Enter ends it.
     std::string read_line();
-    bool prompt_and_read(std::string_view prompt, bool question_mark, std::string& line);
+    // Prompt (and "? "), the typed line, and the line end after it.
+    std::string prompt_and_read(std::string_view prompt, bool question_mark);
 
     Device& device_;
     Screen screen_;
