@@ -1,0 +1,51 @@
+// A scripted device that also notes, at every wait for input, the screen as
+// last shown, how many tones have sounded and the pointer's visibility: the
+// state the program left after handling everything before that input.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "kit/console.hpp"
+#include "kit/script/scripted_device.hpp"
+
+namespace orbitry::test {
+
+struct Snapshot {
+    kit::Screen screen;
+    std::size_t tones;
+    std::size_t frames;  // frames shown so far
+    int pointer_visibility;
+    int pointer_row, pointer_col;
+};
+
+class SnapDevice : public kit::ScriptedDevice {
+public:
+    explicit SnapDevice(bool mouse = false) : ScriptedDevice(mouse) {}
+
+    // The console whose mouse state is noted with every snapshot.
+    void watch(kit::Console& con) { con_ = &con; }
+
+    std::optional<kit::InputEvent> poll(int timeout_ms) override {
+        if (before_poll) before_poll(snaps.size());
+        Snapshot s{last_frame(), tones().size(), frames().size(), 0, 0, 0};
+        if (con_ != nullptr) {
+            const kit::MouseDriver& m = con_->mouse();
+            s.pointer_visibility = m.visibility;
+            s.pointer_row = m.y / 8 + 1;
+            s.pointer_col = m.x / 8 + 1;
+        }
+        snaps.push_back(s);
+        return ScriptedDevice::poll(timeout_ms);
+    }
+
+    std::vector<Snapshot> snaps;
+    // Called with the number of the coming snapshot, before it is taken:
+    // a test may mark the screen there to see what a later repaint rewrites.
+    std::function<void(std::size_t)> before_poll;
+
+private:
+    kit::Console* con_ = nullptr;
+};
+
+}  // namespace orbitry::test
