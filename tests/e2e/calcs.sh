@@ -13,13 +13,17 @@ fi
 
 sock="orbitry-calcs-$$"
 session=calcs
-# The pane stays after the program ends, so that its exit status can be read.
-conf=$(mktemp)
-echo "set -g remain-on-exit on" >"$conf"
-tm() { tmux -L "$sock" -f "$conf" "$@"; }
-trap 'tm kill-server >/dev/null 2>&1 || true; rm -f "$conf"' EXIT
+tm() { tmux -L "$sock" -f /dev/null "$@"; }
+trap 'tm kill-server >/dev/null 2>&1 || true' EXIT
 
-tm new-session -d -s "$session" -x 80 -y 25 "exec '$bin'"
+# A bare shell runs the program and then prints its exit status, so that the
+# status is read from the pane (tmux's own record of a dead pane's status can
+# lag behind the process).
+tm new-session -d -s "$session" -x 80 -y 25 \
+  "env -i PATH=\"$PATH\" HOME=\"${HOME:-/tmp}\" TERM=tmux-256color PS1='$ ' bash --norc --noprofile"
+# (The marker is composed by printf so that the typed command does not match it.)
+tm send-keys -t "$session" -l "'$bin'; printf 'orbitry-%s=%d\\n' status \$?"
+tm send-keys -t "$session" Enter
 
 pane() { tm capture-pane -p -t "$session" 2>/dev/null || true; }
 row() { pane | sed -n "${1}p"; }
@@ -53,7 +57,7 @@ typed() { keys -l -- "$1"; keys Enter; }
 # are built the program has no menu to drive.
 menu="Make a selection Please"
 for ((i = 0; i < 50; i++)); do
-  pane | grep -qF -- "$menu" && break
+  pane | grep -qF -e "$menu" -e "orbitry-status=" && break
   sleep 0.1
 done
 if ! pane | grep -qF -- "$menu"; then
@@ -136,13 +140,10 @@ wait_for "$menu"
 
 # --- Exit: item 6 -------------------------------------------------------------------
 keys Down Down Enter
-for ((i = 0; i < 100; i++)); do
-  [ "$(tm display-message -p -t "$session" '#{pane_dead}')" = 1 ] && break
-  sleep 0.1
-done
-status=$(tm display-message -p -t "$session" '#{pane_dead}:#{pane_dead_status}')
-if [ "$status" != "1:0" ]; then
-  echo "FAIL: the program should have ended with status 0 (pane dead:status = $status)"
+wait_for "orbitry-status="
+if ! pane | grep -qF "orbitry-status=0"; then
+  echo "FAIL: the program should have ended with status 0"
+  pane | grep -F "orbitry-status="
   failures=$((failures + 1))
 fi
 
