@@ -1,7 +1,5 @@
-// The program's entry. The real terminal arrives with the terminal device.
-#include <cstdio>
+// The program's entry: the main menu on the real terminal.
+#include "kit/terminal/run_terminal.hpp"
+#include "shell/mainmenu.hpp"
 
-int main() {
-    std::fputs("orbitry: the terminal front end is not built yet\n", stderr);
-    return 1;
-}
+int main() { return orbitry::kit::run_on_terminal(orbitry::shell::MAINMENU); }

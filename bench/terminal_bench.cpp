@@ -1,0 +1,77 @@
+// A benchmark of the terminal output, run by hand: the bytes the diff writer
+// sends and the time it takes for a full repaint of the title screen, for one
+// Down in the main menu and for the title window's explode. The frames are
+// the real ones: MAINMENU runs on the scripted device, which records them.
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "kit/console.hpp"
+#include "kit/script/scripted_device.hpp"
+#include "kit/terminal/frame_writer.hpp"
+#include "shell/mainmenu.hpp"
+
+namespace {
+
+using orbitry::kit::FrameWriter;
+using orbitry::kit::Screen;
+
+constexpr int kRounds = 2000;
+
+struct Figure {
+    std::size_t bytes = 0;
+    double micros = 0;
+};
+
+// Renders frames[first..last] in order, from a terminal that shows nothing
+// known (from_scratch) or frames[first - 1]; bytes and time of the rendered part.
+Figure measure(const std::vector<Screen>& frames, std::size_t first, std::size_t last, bool from_scratch) {
+    Figure f;
+    for (int round = 0; round < kRounds; ++round) {
+        FrameWriter writer;
+        if (!from_scratch) writer.frame(frames[first - 1]);
+        std::size_t bytes = 0;
+        const auto t0 = std::chrono::steady_clock::now();
+        for (std::size_t i = first; i <= last; ++i) bytes += writer.frame(frames[i]).size();
+        f.micros += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+        f.bytes = bytes;
+    }
+    f.micros /= kRounds;
+    return f;
+}
+
+bool menu_shown(const Screen& s) { return s.at(14, 23).ch == 'S' && s.at(14, 24).ch == 't'; }
+
+}  // namespace
+
+int main() {
+    orbitry::kit::ScriptedDevice dev;
+    dev.ext(80);  // one Down, then the script ends
+    orbitry::kit::Console con(dev);
+    try {
+        orbitry::shell::MAINMENU(con);
+    } catch (const orbitry::kit::ScriptEnd&) {
+    }
+    const std::vector<Screen>& frames = dev.frames();
+    std::size_t menu = 0;
+    while (menu < frames.size() && !menu_shown(frames[menu])) ++menu;
+    if (menu + 1 >= frames.size()) {
+        std::fprintf(stderr, "unexpected frames: %zu\n", frames.size());
+        return 1;
+    }
+    const std::size_t down = frames.size() - 1;
+
+    const Figure full = measure(frames, menu, menu, true);
+    const Figure step = measure(frames, down, down, false);
+    // The explode: every animation frame after the first (the first also
+    // clears the screen, which the full repaint already measures).
+    const Figure explode = measure(frames, 1, menu - 1, false);
+
+    std::printf("%-34s %8s %10s\n", "frame", "bytes", "time (us)");
+    std::printf("%-34s %8zu %10.1f\n", "full repaint of the title screen", full.bytes, full.micros);
+    std::printf("%-34s %8zu %10.1f\n", "one Down in the main menu", step.bytes, step.micros);
+    std::printf("%-34s %8zu %10.1f  (%zu frames, paced %zu ms)\n", "title window explode", explode.bytes,
+                explode.micros, menu - 1, (menu - 1) * 8);
+    return 0;
+}
