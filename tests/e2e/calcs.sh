@@ -1,154 +1,119 @@
 #!/usr/bin/env bash
-# One planet for the Tax and Defense calculators and one trip for the XY
-# Distance calculator, each chosen from the main menu and typed through the
-# real terminal in tmux; the result rows are read back from the pane.
-# Usage: calcs.sh /path/to/orbitry
-set -euo pipefail
+# orbitry in an 80 x 25 tmux window, through the real terminal: one planet
+# for the Planetary Tax Utility, one for the Planetary Defense Utility and one
+# trip for the XY Distance Calculator, each chosen from the main menu, typed
+# at its prompts and read back row by row; the menu reopens on the utility
+# left, and "Exit" ends with status 0 and the terminal restored.
+set -u
+ORBITRY="$1"
+source "$(dirname "$0")/lib/tmux.bash"
 
-bin="${1:?usage: calcs.sh /path/to/orbitry}"
-if ! command -v tmux >/dev/null 2>&1; then
-  echo "SKIP: tmux is not installed"
-  exit 0
-fi
-
-sock="orbitry-calcs-$$"
-session=calcs
-tm() { tmux -L "$sock" -f /dev/null "$@"; }
-trap 'tm kill-server >/dev/null 2>&1 || true' EXIT
-
-# A bare shell runs the program and then prints its exit status, so that the
-# status is read from the pane (tmux's own record of a dead pane's status can
-# lag behind the process).
-tm new-session -d -s "$session" -x 80 -y 25 \
-  "env -i PATH=\"$PATH\" HOME=\"${HOME:-/tmp}\" TERM=tmux-256color PS1='$ ' bash --norc --noprofile"
-# (The marker is composed by printf so that the typed command does not match it.)
-tm send-keys -t "$session" -l "'$bin'; printf 'orbitry-%s=%d\\n' status \$?"
-tm send-keys -t "$session" Enter
-
-pane() { tm capture-pane -p -t "$session" 2>/dev/null || true; }
-row() { pane | sed -n "${1}p"; }
-
-# Wait (at most about ten seconds) until the pane shows text.
-wait_for() {
-  local text=$1 i
-  for ((i = 0; i < 100; i++)); do
-    if pane | grep -qF -- "$text"; then return 0; fi
-    sleep 0.1
-  done
-  echo "FAIL: timed out waiting for: $text"
-  pane
-  exit 1
+keys() { t send-keys -t main "$@"; }
+# typed TEXT: the characters of an answer, then Enter.
+typed() { t send-keys -t main -l "$1"; t send-keys -t main Enter; }
+# prompt ROW COL TEXT: waits until the prompt stands there.
+prompt() { wait_until row_is "$1" "$2" "$3" || fail "prompt \"$3\" not at row $1, column $2"; }
+# expect_row ROW COL TEXT: the row shows TEXT from COL.
+expect_row() { row_is "$1" "$2" "$3" || fail "row $1 should show \"$3\" from column $2, not \"$(row_text "$1" "$2" $(($2 + ${#3} - 1)))\""; }
+# results LAST_ROW: waits for the results window's last line.
+results() { wait_until row_is "$1" 5 "Press any key to continue..." || fail "no results ending on row $1"; }
+# leave QUESTION: any key, then "No" (highlighted first) in the question box.
+leave() {
+    keys Space
+    wait_for_text "$1" || fail "question \"$1\" not shown"
+    keys Enter
+    expect_title_screen
 }
 
-failures=0
-expect_row() {
-  local n=$1 text=$2
-  if ! row "$n" | grep -qF -- "$text"; then
-    echo "FAIL: row $n should hold: $text"
-    echo "      it holds:         $(row "$n")"
-    failures=$((failures + 1))
-  fi
-}
+start_shell 80 25
+run_marked "$ORBITRY"
+expect_taken_over "start"
+expect_title_screen
 
-keys() { tm send-keys -t "$session" "$@"; }
-typed() { keys -l -- "$1"; keys Enter; }
-
-# The main menu comes from the shell and the terminal device; until both
-# are built the program has no menu to drive.
-menu="Make a selection Please"
-for ((i = 0; i < 50; i++)); do
-  pane | grep -qF -e "$menu" -e "orbitry-status=" && break
-  sleep 0.1
-done
-if ! pane | grep -qF -- "$menu"; then
-  echo "SKIP: the main menu did not appear (terminal device or main menu not built yet)"
-  pane | grep -v '^$' | head -5
-  exit 0
-fi
-
-# --- Planetary Tax Utility: menu item 2 ---------------------------------------
-keys Down Enter
-wait_for "Tax Rate Imposed ="
+# --- Planetary Tax Utility --------------------------------------------------------
+key_until_highlighted Down 15 "Planetary Tax Utility"
+keys Enter
+prompt 5 20 "Tax Rate Imposed = "
 typed 10
-wait_for "Native Population on Planet ="
+prompt 6 20 "Native Population on Planet = "
 typed 1000000
-wait_for "Colonists On The Planet ="
+prompt 7 20 "Colonists On The Planet = "
 typed 10000
-wait_for "Select Goverment"
-keys Down Down Down Down Down Enter   # Monarchy
-wait_for "Select Native Race"
-keys Up Up Up Up Up Enter             # the list opened on 6; Humanoid
-wait_for "Press any key to continue..."
-expect_row 8 "1,000,000 Humanoid Natives."
-expect_row 10 "The Goverment is Monarchy"
-expect_row 11 "Max amount of tax collected @ % 10 is =  120"
-expect_row 12 "Amount collected now is = 100 due to the Number of Colonists"
-expect_row 13 "You Need    2,000 more Colonists."
-expect_row 16 "Max Tax Collected at %10 is= 120"
-expect_row 18 "Press any key to continue..."
-keys Space
-wait_for "Check Another Planet ?"
-keys Enter                            # "No" is highlighted
-wait_for "$menu"
+# The government list at 2:12 (items from row 5), the race list at 7:25
+# (items from row 10), opening on the government's number.
+wait_until is_highlighted 5 "Anarchy" || fail "government list not open on Anarchy"
+for item in "Pre-Tribal:6" "Early Tribal:7" "Tribal:8" "Fuedal:9" "Monarchy:10"; do
+    key_until_highlighted Down "${item##*:}" "${item%:*}"
+done
+keys Enter
+wait_until is_highlighted 15 "Insectoid" || fail "race list not open on item 6"
+for item in "Amorphous:14" "Avian:13" "Reptilian:12" "Bovinoid:11" "Humanoid:10"; do
+    key_until_highlighted Up "${item##*:}" "${item%:*}"
+done
+keys Enter
+results 18
+expect_row 6 27 "[Planet Results]"
+expect_row 8 5 "  1,000,000 Humanoid Natives."
+expect_row 9 5 "     10,000 Colonists."
+expect_row 10 5 "The Goverment is Monarchy"
+expect_row 11 5 "Max amount of tax collected @ % 10 is =  120 "
+expect_row 12 5 "Amount collected now is = 100 due to the Number of Colonists"
+expect_row 13 20 "You Need    2,000 more Colonists."
+expect_row 14 5 "Max Tax Collected at %5  is= 60 "
+expect_row 15 5 "Max Tax Collected at %7  is= 84 "
+expect_row 16 5 "Max Tax Collected at %10 is= 120 "
+leave "Check Another Planet ?"
+wait_until is_highlighted 15 "Planetary Tax Utility" || fail "menu did not reopen on the tax utility"
 
-# --- Planetary Defense Utility: item 3, the menu reopened on item 2 ---------------
-keys Down Enter
-wait_for "Defensive Outposts on Planet ="
+# --- Planetary Defense Utility -------------------------------------------------------
+key_until_highlighted Down 16 "Planetary Defense Utility"
+keys Enter
+prompt 5 20 "Defensive Outposts on Planet = "
 typed 18
-wait_for "Starbase Defenses ( 0 for no Star Base) ="
+prompt 6 20 "Starbase Defenses ( 0 for no Star Base) = "
 typed 50
-wait_for "Beam Tech Level On Star Base ="
+prompt 7 20 "Beam Tech Level On Star Base = "
 typed 5
-wait_for "Fighters on Star Base ="
+prompt 8 20 "Fighters on Star Base = "
 typed 20
-wait_for "Press any key to continue..."
-expect_row 14 "Total Beam Tech Level is = 5"
-expect_row 15 "Total Number of Defensive Beams = 5"
-expect_row 16 "Total Number of Fighters = 24  of Which  4  are Regenerated."
-expect_row 17 "The planet has shield equal to that of a 168 KT ship"
-expect_row 19 "Press any key to continue..."
-keys Space
-wait_for "Check Another Planet ?"
-keys Enter
-wait_for "$menu"
+results 19
+expect_row 13 27 "[Planet Defenses]"
+expect_row 14 5 "Total Beam Tech Level is = 5 "
+expect_row 15 5 "Total Number of Defensive Beams = 5 "
+expect_row 16 5 "Total Number of Fighters = 24  of Which  4  are Regenerated."
+expect_row 17 5 "The planet has shield equal to that of a 168 KT ship"
+leave "Check Another Planet ?"
+wait_until is_highlighted 16 "Planetary Defense Utility" || fail "menu did not reopen on the defence utility"
 
-# --- XY Distance Calculator: item 4 -------------------------------------------------
-keys Down Enter
-wait_for "Starting Planet X Cord. ="
+# --- XY Distance Calculator -------------------------------------------------------------
+key_until_highlighted Down 17 "XY Distance Calculator"
+keys Enter
+prompt 5 20 "Starting Planet X Cord. ="
 typed 0
-wait_for "Starting Planet Y Cord. ="
+prompt 6 20 "Starting Planet Y Cord. ="
 typed 0
-wait_for "Ending Planet X Cord. ="
+prompt 7 20 "Ending Planet X Cord. ="
 typed 100
-wait_for "Ending Planet Y Cord. ="
+prompt 8 20 "Ending Planet Y Cord. ="
 typed 0
-wait_for "Warp Speed Desired ="
+prompt 9 20 "Warp Speed Desired ="
 typed 9
-wait_for "Gravitonic Accelerators?"
+prompt 10 20 "Do you have Gravitonic Accelerators? (y/n) "
 typed n
-wait_for "Press any key to continue..."
-expect_row 6 "Time Needed (in Theory)= 1.234568"
-expect_row 7 "Time Needed (Actually)= 2"
-expect_row 8 "Distance Travelled = 100"
-expect_row 10 "At Warp 1 , The Time Needed is = 100"
-expect_row 18 "At Warp 9 , The Time Needed is = 2"
-expect_row 20 "Press any key to continue..."
-keys Space
-wait_for "Check Another Distance ?"
+results 20
+expect_row 5 25 "[Distances & Times]"
+expect_row 6 5 "Time Needed (in Theory)= 1.234568 "
+expect_row 7 5 "Time Needed (Actually)= 2 "
+expect_row 8 5 "Distance Travelled = 100 "
+expect_row 10 5 "At Warp 1 , The Time Needed is = 100 "
+expect_row 18 5 "At Warp 9 , The Time Needed is = 2 "
+leave "Check Another Distance ?"
+wait_until is_highlighted 17 "XY Distance Calculator" || fail "menu did not reopen on the distance calculator"
+
+# --- Exit -------------------------------------------------------------------------------
+key_until_highlighted Down 18 "About Orbitry"
+key_until_highlighted Down 19 "Exit"
 keys Enter
-wait_for "$menu"
-
-# --- Exit: item 6 -------------------------------------------------------------------
-keys Down Down Enter
-wait_for "orbitry-status="
-if ! pane | grep -qF "orbitry-status=0"; then
-  echo "FAIL: the program should have ended with status 0"
-  pane | grep -F "orbitry-status="
-  failures=$((failures + 1))
-fi
-
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "calculators: tax, defence and distance passed through the terminal"
+wait_for_text "^status=0 same-stty$" || fail "Exit did not end with status 0 and the settings restored"
+expect_restored "Exit"
+echo "calcs: ok"
