@@ -128,6 +128,14 @@ TEST(TravCalc, DistancesAndTimes) {
     }
 }
 
+// An answer holding a comma is asked again by prompted input; the answer
+// then given counts.
+TEST_F(TravCalcTest, AcceleratorAnswerWithACommaAskedAgain) {
+    typed({"0", "0", "100", "0", "9", "y,n", "y"});
+    const auto& s = run_out();
+    EXPECT_EQ(line_at(s, 6), "Time Needed (in Theory)= .6172839") << dump(s);
+}
+
 // The warp table line for a distance of 35: a blank stands between the 1
 // and the comma, and one before and after the 35.
 TEST_F(TravCalcTest, WarpLineBlanks) {
