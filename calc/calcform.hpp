@@ -11,20 +11,42 @@
 
 namespace orbitry::calc {
 
-// Ask prompt at (row, prompt_col) until taken(value) holds. Before every
+// A fits check that takes every value: for prompts whose figures cannot pass
+// the single-precision range.
+struct AlwaysFits {
+    bool operator()(float) const { return true; }
+};
+
+// Ask prompt at the cursor until fits(value) holds. A value that does not fit
+// would make a figure past the single-precision range: it is refused as
+// prompted input refuses a number too large for single precision ("Overflow",
+// "Redo from start"), and the prompt is asked again at the cursor's new
+// position. Returns the value taken.
+template <typename Fits>
+float ask_fitting(kit::Console& con, std::string_view prompt, Fits fits) {
+    for (;;) {
+        const float value = con.input_number(prompt, false);
+        if (fits(value)) return value;
+        con.report_overflow();
+    }
+}
+
+// Ask prompt at (row, prompt_col) until in_range(value) holds. Before every
 // asking, blanks blanks are printed from (row, blank_col) so that a refused
-// answer disappears; then the prompt is shown again on the same row, with no
-// message. Text that is not a number is prompted input's own business.
-// Returns the value taken.
-template <typename Taken>
+// answer disappears; an out-of-range answer is refused with no message and
+// the prompt is shown again on the same row. A value that does not fit (see
+// ask_fitting) is refused first, below, before its range is looked at. Text
+// that is not a number is prompted input's own business. Returns the value
+// taken.
+template <typename InRange, typename Fits = AlwaysFits>
 float ask_number(kit::Console& con, int row, int prompt_col, std::string_view prompt,
-                 int blank_col, int blanks, Taken taken) {
+                 int blank_col, int blanks, InRange in_range, Fits fits = Fits{}) {
     for (;;) {
         con.locate(row, blank_col);
         con.print(std::string(static_cast<std::size_t>(blanks), ' '));
         con.locate(row, prompt_col);
-        const float value = con.input_number(prompt, false);
-        if (taken(value)) return value;
+        const float value = ask_fitting(con, prompt, fits);
+        if (in_range(value)) return value;
     }
 }
 
