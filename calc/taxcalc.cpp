@@ -119,15 +119,18 @@ void TAXCALC(kit::Console& con) {
 
         con.set_colours(0, 15);
         open_window(con, 5, 19, 19, 65, "Planet INFO?");
-        const float rate = ask_number(con, 5, 20, "Tax Rate Imposed = ", 39, 5, tax_rate_taken);
-        // Populations are taken as typed, except those whose taxes would pass
-        // the single-precision range; the blanks reach the window's edge.
+        const float rate =
+            ask_number(con, 5, 20, "Tax Rate Imposed = ", 39, 5, tax_rate_in_range);
+        // Populations are taken as typed, with nothing blanked before them,
+        // except those whose taxes would pass the single-precision range.
+        con.locate(6, 20);
         const float natives =
-            ask_number(con, 6, 20, "Native Population on Planet = ", 50, 16,
-                       [rate](float n) { return tax_figures_fit(rate, n, 0.0f); });
+            ask_fitting(con, "Native Population on Planet = ",
+                        [rate](float n) { return tax_figures_fit(rate, n, 0.0f); });
+        con.locate(7, 20);
         const float colonists =
-            ask_number(con, 7, 20, "Colonists On The Planet = ", 46, 20,
-                       [rate, natives](float c) { return tax_figures_fit(rate, natives, c); });
+            ask_fitting(con, "Colonists On The Planet = ",
+                        [rate, natives](float c) { return tax_figures_fit(rate, natives, c); });
 
         const int government = choose(con, "Select Goverment ...", "2:12", governments, selection);
         const int race = choose(con, "Select Native Race ...", "7:25", races, selection);

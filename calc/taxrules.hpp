@@ -26,8 +26,9 @@ inline constexpr int kBovinoid = 2;
 inline constexpr int kAmorphous = 5;
 inline constexpr int kInsectoid = 6;
 
-// Whether a typed tax rate is taken: 0 to 101 per cent (101, not 100).
-bool tax_rate_taken(float rate);
+// Whether a typed tax rate is within the rates the calculator takes: 0 to
+// 101 per cent (101, not 100). Any other rate is refused silently.
+bool tax_rate_in_range(float rate);
 
 // Government factor of item government (1-9): the item number x 0.2 in
 // single precision.
@@ -61,8 +62,9 @@ TaxResult planet_tax(float rate, float natives, float colonists, int government,
 // Whether every figure planet_tax gives for these inputs stays within the
 // single-precision range (and no intermediate product overflows) whatever
 // government and race are chosen afterwards. The calculator refuses a
-// population for which this fails; with natives accepted for colonists 0,
-// colonists 0 always fit.
+// population for which this fails as prompted input refuses a number too
+// large for single precision ("Overflow"); the natives are checked with
+// colonists 0, and with natives that fit, colonists 0 always fit.
 bool tax_figures_fit(float rate, float natives, float colonists);
 
 }  // namespace orbitry::calc

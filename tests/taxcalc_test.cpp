@@ -258,14 +258,31 @@ TEST_F(TaxCalcTest, NoOnTheFirstQuestionLeaves) {
 }
 
 // Populations whose taxes would pass the single-precision range are refused
-// at their prompt like a refused rate; the largest taken still show figures.
+// as prompted input refuses a number too large for single precision: the
+// typed answer stays, "Overflow" and "Redo from start" follow, and the prompt
+// is asked again from column 1 below them. The largest taken still show
+// figures.
 TEST_F(TaxCalcTest, PopulationsBeyondSinglePrecisionRefused) {
     dev.line("101").line("2e36");
     {
         const auto& s = run_out();
-        EXPECT_EQ(line_at(s, 6, 20), "Native Population on Planet =") << dump(s);
-        EXPECT_EQ(s.cursor_row, 6);
-        EXPECT_EQ(s.cursor_col, 50);
+        EXPECT_EQ(line_at(s, 6, 20), "Native Population on Planet = 2e36") << dump(s);
+        EXPECT_EQ(row_text(s, 8, 1, 9), "Overflow ");
+        EXPECT_EQ(row_text(s, 9, 1, 16), "Redo from start ");
+        EXPECT_EQ(line_at(s, 10, 1), "Native Population on Planet =");
+        EXPECT_EQ(s.cursor_row, 10);
+        EXPECT_EQ(s.cursor_col, 31);
+    }
+    {
+        TaxRun colonists;
+        colonists.dev.line("101").line("1e36").line("-2e38");
+        const auto& s = colonists.run_out();
+        EXPECT_EQ(line_at(s, 7, 20), "Colonists On The Planet = -2e38") << dump(s);
+        EXPECT_EQ(row_text(s, 9, 1, 9), "Overflow ");
+        EXPECT_EQ(row_text(s, 10, 1, 16), "Redo from start ");
+        EXPECT_EQ(line_at(s, 11, 1), "Colonists On The Planet =");
+        EXPECT_EQ(s.cursor_row, 11);
+        EXPECT_EQ(s.cursor_col, 27);
     }
     TaxRun run;
     run.dev.line("101").line("2e36").line("1e36").line("-2e38").line("0");

@@ -15,9 +15,9 @@ constexpr int kUnity = 9;
 constexpr int kHumanoid = 1;
 }  // namespace
 
-TEST(TaxRules, RateTakenFromZeroTo101) {
-    for (float r : {0.0f, 10.0f, 100.0f, 101.0f}) EXPECT_TRUE(tax_rate_taken(r)) << r;
-    for (float r : {-1.0f, -0.5f, 101.5f, 102.0f}) EXPECT_FALSE(tax_rate_taken(r)) << r;
+TEST(TaxRules, RateInRangeFromZeroTo101) {
+    for (float r : {0.0f, 10.0f, 100.0f, 101.0f}) EXPECT_TRUE(tax_rate_in_range(r)) << r;
+    for (float r : {-1.0f, -0.5f, 101.5f, 102.0f}) EXPECT_FALSE(tax_rate_in_range(r)) << r;
 }
 
 TEST(TaxRules, FactorsFollowTheListItems) {
