@@ -29,16 +29,17 @@ Defense planet_defense(float outposts, float base_defenses, float base_beam_tech
     return d;
 }
 
-bool outposts_taken(float outposts) { return outposts >= 0.0f; }
+bool outposts_in_range(float outposts) { return outposts >= 0.0f; }
 
-bool base_defenses_taken(float outposts, float base_defenses) {
-    if (base_defenses < 0.0f) return false;
+bool base_defenses_in_range(float base_defenses) { return base_defenses >= 0.0f; }
+
+bool base_defenses_fit(float outposts, float base_defenses) {
     return std::isfinite(outposts + 100.0f + base_defenses) &&
            std::isfinite(outposts + base_defenses);
 }
 
-bool base_beam_tech_taken(float tech) { return tech >= 0.0f && tech <= kMaxBeamTech; }
+bool base_beam_tech_in_range(float tech) { return tech >= 0.0f && tech <= kMaxBeamTech; }
 
-bool base_fighters_taken(float fighters) { return fighters >= 0.0f && fighters <= 60.0f; }
+bool base_fighters_in_range(float fighters) { return fighters >= 0.0f && fighters <= 60.0f; }
 
 }  // namespace orbitry::calc

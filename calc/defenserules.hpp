@@ -23,18 +23,26 @@ struct Defense {
 Defense planet_defense(float outposts, float base_defenses, float base_beam_tech,
                        float base_fighters);
 
-// Whether a typed outpost count is taken: 0 or more.
-bool outposts_taken(float outposts);
+// The calculator refuses an answer outside its range silently (the field
+// blanked, the prompt asked again on its row), and one that does not fit as
+// prompted input refuses a number too large for single precision.
 
-// Whether typed starbase defences are taken with these outposts: 0 or more,
-// and small enough that outposts + 100 + defences stays within the single-
-// precision range (beyond it the shield and the beams have no figure).
-bool base_defenses_taken(float outposts, float base_defenses);
+// Whether a typed outpost count is in range: 0 or more. Every outpost count
+// single precision holds fits.
+bool outposts_in_range(float outposts);
 
-// Whether a typed starbase beam tech is taken: 0 to 10.
-bool base_beam_tech_taken(float tech);
+// Whether typed starbase defences are in range: 0 or more.
+bool base_defenses_in_range(float base_defenses);
 
-// Whether a typed number of starbase fighters is taken: 0 to 60.
-bool base_fighters_taken(float fighters);
+// Whether typed starbase defences fit with these outposts: outposts +
+// defences and outposts + 100 + defences stay within the single-precision
+// range (beyond it the beams and the shield have no figure).
+bool base_defenses_fit(float outposts, float base_defenses);
+
+// Whether a typed starbase beam tech is in range: 0 to 10.
+bool base_beam_tech_in_range(float tech);
+
+// Whether a typed number of starbase fighters is in range: 0 to 60.
+bool base_fighters_in_range(float fighters);
 
 }  // namespace orbitry::calc

@@ -64,16 +64,17 @@ void PLANETDF(kit::Console& con) {
         con.set_colours(0, 15);
         open_window(con, 5, 19, 9, 65, "Planet INFO ...");
         const float outposts =
-            ask_number(con, 5, 20, "Defensive Outposts on Planet = ", 50, 7, outposts_taken);
+            ask_number(con, 5, 20, "Defensive Outposts on Planet = ", 50, 7, outposts_in_range);
         const float base_defenses =
             ask_number(con, 6, 20, "Starbase Defenses ( 0 for no Star Base) = ", 62, 3,
-                       [outposts](float d) { return base_defenses_taken(outposts, d); });
+                       base_defenses_in_range,
+                       [outposts](float d) { return base_defenses_fit(outposts, d); });
         const bool starbase = base_defenses != 0.0f;
         if (starbase) {
             base_beam_tech = ask_number(con, 7, 20, "Beam Tech Level On Star Base = ", 51, 7,
-                                        base_beam_tech_taken);
+                                        base_beam_tech_in_range);
             base_fighters =
-                ask_number(con, 8, 20, "Fighters on Star Base = ", 44, 8, base_fighters_taken);
+                ask_number(con, 8, 20, "Fighters on Star Base = ", 44, 8, base_fighters_in_range);
             con.locate(9, 20);
         }
 

@@ -35,22 +35,24 @@ TEST(DefenseRules, WorkedPlanets) {
 }
 
 TEST(DefenseRules, AnswerRanges) {
-    EXPECT_TRUE(outposts_taken(0));
-    EXPECT_TRUE(outposts_taken(FLT_MAX));
-    EXPECT_FALSE(outposts_taken(-1));
-    EXPECT_TRUE(base_beam_tech_taken(0));
-    EXPECT_TRUE(base_beam_tech_taken(10));
-    EXPECT_FALSE(base_beam_tech_taken(10.5f));
-    EXPECT_FALSE(base_beam_tech_taken(-0.5f));
-    EXPECT_TRUE(base_fighters_taken(60));
-    EXPECT_FALSE(base_fighters_taken(61));
-    EXPECT_FALSE(base_fighters_taken(-1));
-    EXPECT_TRUE(base_defenses_taken(0, 0));
-    EXPECT_FALSE(base_defenses_taken(0, -1));
+    EXPECT_TRUE(outposts_in_range(0));
+    EXPECT_TRUE(outposts_in_range(FLT_MAX));
+    EXPECT_FALSE(outposts_in_range(-1));
+    EXPECT_TRUE(base_beam_tech_in_range(0));
+    EXPECT_TRUE(base_beam_tech_in_range(10));
+    EXPECT_FALSE(base_beam_tech_in_range(10.5f));
+    EXPECT_FALSE(base_beam_tech_in_range(-0.5f));
+    EXPECT_TRUE(base_fighters_in_range(60));
+    EXPECT_FALSE(base_fighters_in_range(61));
+    EXPECT_FALSE(base_fighters_in_range(-1));
+    EXPECT_TRUE(base_defenses_in_range(0));
+    EXPECT_TRUE(base_defenses_in_range(FLT_MAX));
+    EXPECT_FALSE(base_defenses_in_range(-1));
 }
 
 // Rounded figures are whole single-precision values, so they go on past the
-// 16-bit range; only a shield past the single-precision range is refused.
+// 16-bit range; only defences that take the shield past the single-
+// precision range do not fit.
 TEST(DefenseRules, LargeOutpostCounts) {
     const Defense d = planet_defense(1e10f, 0, 0, 0);
     EXPECT_EQ(d.fighters, 100000);
@@ -62,7 +64,9 @@ TEST(DefenseRules, LargeOutpostCounts) {
     EXPECT_TRUE(std::isfinite(top.fighters));
     EXPECT_TRUE(std::isfinite(top.shield));
 
-    EXPECT_TRUE(base_defenses_taken(FLT_MAX, 0));
-    EXPECT_TRUE(base_defenses_taken(1.7e38f, 1.7e38f));
-    EXPECT_FALSE(base_defenses_taken(1.8e38f, 1.8e38f));
+    EXPECT_TRUE(base_defenses_fit(0, 0));
+    EXPECT_TRUE(base_defenses_fit(FLT_MAX, 0));
+    EXPECT_TRUE(base_defenses_fit(1.7e38f, 1.7e38f));
+    EXPECT_FALSE(base_defenses_fit(1.8e38f, 1.8e38f));
+    EXPECT_TRUE(base_defenses_fit(FLT_MAX, -FLT_MAX));  // out of range, silently
 }

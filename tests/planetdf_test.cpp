@@ -143,9 +143,25 @@ TEST_F(PlanetDfTest, LimitsTaken) {
     EXPECT_EQ(line_at(s, 17), "The planet has shield equal to that of a 101 KT ship");
 }
 
-// Figures past the 16-bit range come out whole; defences that would take
-// the shield past the single-precision range are refused like a negative.
+// Figures past the 16-bit range come out whole. Defences that would take the
+// shield past the single-precision range are refused as prompted input
+// refuses a number too large for single precision: the typed answer stays,
+// "Overflow" and "Redo from start" follow, and the prompt is asked again
+// from column 1 below them; the value typed there is taken.
 TEST_F(PlanetDfTest, LargeCountsAndTheSinglePrecisionBound) {
+    {
+        DefenseRun refused;
+        refused.typed({"3e38", "1e38"});
+        const auto& s = refused.run_out();
+        const std::string prompt = "Starbase Defenses ( 0 for no Star Base) =";
+        EXPECT_EQ(line_at(s, 6, 20), prompt + " 1e38") << dump(s);
+        EXPECT_EQ(row_text(s, 8, 1, 9), "Overflow ");
+        EXPECT_EQ(row_text(s, 9, 1, 16), "Redo from start ");
+        // Over the window's bottom border.
+        EXPECT_EQ(row_text(s, 10, 1, 42), prompt + " ");
+        EXPECT_EQ(s.cursor_row, 10);
+        EXPECT_EQ(s.cursor_col, 43);
+    }
     typed({"3e38", "1e38", "0"});
     const auto& s = run_out();
     const std::string all = dump(s);
