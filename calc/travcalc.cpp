@@ -17,7 +17,8 @@ namespace {
 constexpr int kFieldBlanks = 12;
 
 float ask_coordinate(kit::Console& con, int row, const char* prompt, int answer_col) {
-    return ask_number(con, row, 20, prompt, answer_col, kFieldBlanks, coordinate_taken);
+    return ask_number(con, row, 20, prompt, answer_col, kFieldBlanks, coordinate_in_range,
+                      coordinate_fits);
 }
 
 void show_results(kit::Console& con, const Trip& trip, float speed) {
@@ -69,7 +70,8 @@ void TRAVCALC(kit::Console& con) {
         const float end_y = ask_coordinate(con, 8, "Ending Planet Y Cord. =", 43);
         const float distance = trip_distance(start_x, start_y, end_x, end_y);
         const float warp = ask_number(con, 9, 20, "Warp Speed Desired =", 40, kFieldBlanks,
-                                      [distance](float w) { return warp_taken(w, distance); });
+                                      warp_in_range,
+                                      [distance](float w) { return warp_fits(w, distance); });
 
         // Asked once, taken as it comes: only exactly "y" or "Y" counts.
         con.locate(10, 20);

@@ -6,15 +6,17 @@
 
 namespace orbitry::calc {
 
-bool coordinate_taken(float coordinate) {
-    return coordinate >= kLowestCoordinate && coordinate <= kHighestCoordinate;
-}
+bool coordinate_in_range(float coordinate) { return coordinate <= kHighestCoordinate; }
 
-bool warp_taken(float warp, float distance) {
-    if (!(warp <= kHighestWarp) || warp == 0.0f) return false;
+bool coordinate_fits(float coordinate) { return coordinate >= kLowestCoordinate; }
+
+bool warp_in_range(float warp) { return warp <= kHighestWarp && warp != 0.0f; }
+
+bool warp_fits(float warp, float distance) {
+    if (!warp_in_range(warp)) return true;
     const float square = warp * warp;
     if (square == 0.0f || !std::isfinite(square * 2.0f)) return false;
-    return std::isfinite(distance / (square * 1.0f));
+    return std::isfinite(distance / square);
 }
 
 float speed_factor(std::string_view answer) {

@@ -7,22 +7,35 @@
 
 namespace orbitry::calc {
 
+// The calculator refuses an answer outside its range silently (the field
+// blanked, the prompt asked again on its row), and one that does not fit as
+// prompted input refuses a number too large for single precision.
+
 // Highest coordinate the calculator takes.
 inline constexpr float kHighestCoordinate = 3500.0f;
-// Lowest coordinate it takes: any two points from here to 3500 have a
+// Lowest coordinate that fits: any two points from here to 3500 have a
 // squared distance within the single-precision range, so every distance and
 // time has a figure.
 inline constexpr float kLowestCoordinate = -1e19f;
 // Highest warp it takes.
 inline constexpr float kHighestWarp = 9.0f;
 
-// Whether a typed coordinate is taken: from kLowestCoordinate to 3500.
-bool coordinate_taken(float coordinate);
+// Whether a typed coordinate is in range: at most 3500.
+bool coordinate_in_range(float coordinate);
 
-// Whether a typed warp is taken for a trip of this distance: at most 9, not
-// 0 (no ship moves at warp 0), and giving a travel time within the single-
-// precision range with and without gravitonic accelerators.
-bool warp_taken(float warp, float distance);
+// Whether a typed coordinate fits: kLowestCoordinate or more.
+bool coordinate_fits(float coordinate);
+
+// Whether a typed warp is in range: at most 9, and not 0 (no ship moves at
+// warp 0).
+bool warp_in_range(float warp);
+
+// Whether a typed warp fits a trip of this distance: its square neither
+// comes out 0 nor passes the single-precision range (twice it included, for
+// gravitonic accelerators), and the travel time has a figure. A warp out of
+// range (0 among them) is refused for that alone, silently, and counts here
+// as fitting.
+bool warp_fits(float warp, float distance);
 
 // 2 when the accelerator answer is exactly "y" or "Y", otherwise 1.
 float speed_factor(std::string_view answer);

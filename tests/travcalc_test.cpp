@@ -160,8 +160,7 @@ TEST_F(TravCalcTest, RefusalsOnTheSameRow) {
         {{"0", "0", "1", "1", "9.1"}, 9, 40},
         {{"0", "0", "1", "1", "0"}, 9, 40},        // no ship moves at warp 0
         {{"0", "0", "0", "0", "0"}, 9, 40},
-        {{"-2e19"}, 5, 45},                        // past the lowest coordinate
-        {{"0", "0", "100", "0", "1e-20"}, 9, 40},  // a time past single precision
+        {{"0", "0", "1", "1", "1e30"}, 9, 40},     // above 9, however large
     };
     for (const Case& c : cases) {
         TravelRun run;
@@ -176,6 +175,45 @@ TEST_F(TravCalcTest, RefusalsOnTheSameRow) {
     const auto& s = run_out();
     EXPECT_EQ(line_at(s, 8), "Distance Travelled = 100") << dump(s);
     EXPECT_EQ(line_at(s, 7), "Time Needed (Actually)= 2");
+}
+
+// An answer whose figures would pass the single-precision range is refused
+// as prompted input refuses a number too large for single precision: the
+// typed answer stays, "Overflow" and "Redo from start" follow, and the prompt
+// is asked again from column 1 below them; the value typed there is taken.
+TEST(TravCalc, BoundsRefusedWithOverflow) {
+    struct Case {
+        std::vector<const char*> typed;  // ends with the refused answer
+        int row;                         // where it was typed
+        std::string prompt;
+        std::vector<const char*> then;   // the rest of the answers
+    };
+    const Case cases[] = {
+        {{"-2e19"}, 5, "Starting Planet X Cord. =", {"0", "0", "100", "0", "9", "n"}},
+        {{"0", "0", "100", "-1.1e19"}, 8, "Ending Planet Y Cord. =", {"0", "9", "n"}},
+        // A time past single precision, a warp whose square does.
+        {{"0", "0", "100", "0", "1e-20"}, 9, "Warp Speed Desired =", {"9", "n"}},
+        {{"0", "0", "100", "0", "-1e20"}, 9, "Warp Speed Desired =", {"9", "n"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.back());
+        TravelRun run;
+        for (const char* l : c.typed) run.dev.line(l);
+        const auto& s = run.run_out();
+        EXPECT_EQ(line_at(s, c.row, 20), c.prompt + c.typed.back()) << dump(s);
+        EXPECT_EQ(row_text(s, c.row + 2, 1, 9), "Overflow ");
+        EXPECT_EQ(row_text(s, c.row + 3, 1, 16), "Redo from start ");
+        EXPECT_EQ(line_at(s, c.row + 4, 1), c.prompt);
+        EXPECT_EQ(s.cursor_row, c.row + 4);
+        EXPECT_EQ(s.cursor_col, static_cast<int>(c.prompt.size()) + 1);
+
+        TravelRun taken;
+        for (const char* l : c.typed) taken.dev.line(l);
+        for (const char* l : c.then) taken.dev.line(l);
+        const auto& t = taken.run_out();
+        EXPECT_EQ(line_at(t, 8), "Distance Travelled = 100") << dump(t);
+        EXPECT_EQ(line_at(t, 7), "Time Needed (Actually)= 2");
+    }
 }
 
 // The farthest points taken give finite figures; a rounded distance past

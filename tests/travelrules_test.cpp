@@ -48,24 +48,48 @@ TEST(TravelRules, AcceleratorsOnlyForExactlyY) {
     for (const char* a : {"yes", "n", "", "yy", " y", "Yes"}) EXPECT_EQ(speed_factor(a), 1) << a;
 }
 
-TEST(TravelRules, AnswerRanges) {
-    EXPECT_TRUE(coordinate_taken(3500));
-    EXPECT_FALSE(coordinate_taken(3500.5f));
-    EXPECT_TRUE(coordinate_taken(-3500));
-    EXPECT_TRUE(coordinate_taken(kLowestCoordinate));
-    EXPECT_FALSE(coordinate_taken(-1.1e19f));
+// Each answer: in range (refused silently otherwise) and fitting (refused
+// with "Overflow" otherwise).
+TEST(TravelRules, AnswerRangesAndFits) {
+    struct Coordinate {
+        float c;
+        bool in_range, fits;
+    };
+    const Coordinate coordinates[] = {
+        {3500, true, true},
+        {3500.5f, false, true},
+        {1e30f, false, true},
+        {-3500, true, true},
+        {kLowestCoordinate, true, true},
+        {-1.1e19f, true, false},
+    };
+    for (const Coordinate& c : coordinates) {
+        EXPECT_EQ(coordinate_in_range(c.c), c.in_range) << c.c;
+        EXPECT_EQ(coordinate_fits(c.c), c.fits) << c.c;
+    }
 
-    EXPECT_TRUE(warp_taken(9, 100));
-    EXPECT_FALSE(warp_taken(9.1f, 100));
-    EXPECT_FALSE(warp_taken(0, 100));
-    EXPECT_FALSE(warp_taken(-0.0f, 100));
-    EXPECT_FALSE(warp_taken(0, 0));
-    EXPECT_TRUE(warp_taken(-9, 100));
-    EXPECT_TRUE(warp_taken(-1e19f, 100));
-    EXPECT_FALSE(warp_taken(-1e20f, 100));   // warp squared passes the range
-    EXPECT_TRUE(warp_taken(1e-10f, 100));
-    EXPECT_FALSE(warp_taken(1e-20f, 100));   // the time passes the range
-    EXPECT_FALSE(warp_taken(1e-30f, 100));   // warp squared comes out 0
+    struct Warp {
+        float warp, distance;
+        bool in_range, fits;
+    };
+    const Warp warps[] = {
+        {9, 100, true, true},
+        {9.1f, 100, false, true},
+        {1e30f, 100, false, true},    // out of range, however large
+        {0, 100, false, true},        // no ship moves at warp 0
+        {-0.0f, 100, false, true},
+        {0, 0, false, true},
+        {-9, 100, true, true},
+        {-1e19f, 100, true, true},
+        {-1e20f, 100, true, false},   // warp squared passes the range
+        {1e-10f, 100, true, true},
+        {1e-20f, 100, true, false},   // the time passes the range
+        {1e-30f, 100, true, false},   // warp squared comes out 0
+    };
+    for (const Warp& w : warps) {
+        EXPECT_EQ(warp_in_range(w.warp), w.in_range) << w.warp;
+        EXPECT_EQ(warp_fits(w.warp, w.distance), w.fits) << w.warp;
+    }
 }
 
 // Any two points the calculator takes give finite figures at any warp it
@@ -75,7 +99,7 @@ TEST(TravelRules, FarthestPoints) {
     const float d = trip_distance(lo, lo, kHighestCoordinate, kHighestCoordinate);
     EXPECT_TRUE(std::isfinite(d));
     EXPECT_GT(d, 1.4e19f);
-    EXPECT_TRUE(warp_taken(1, d));
+    EXPECT_TRUE(warp_fits(1, d));
     const Trip t = plan_trip(lo, lo, kHighestCoordinate, kHighestCoordinate, 1, 1);
     EXPECT_TRUE(std::isfinite(t.theory_time));
     EXPECT_EQ(t.rounded_distance, d);
