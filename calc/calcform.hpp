@@ -34,10 +34,11 @@ float ask_fitting(kit::Console& con, std::string_view prompt, Fits fits) {
 // Ask prompt at (row, prompt_col) until in_range(value) holds. Before every
 // asking, blanks blanks are printed from (row, blank_col) so that a refused
 // answer disappears; an out-of-range answer is refused with no message and
-// the prompt is shown again on the same row. A value that does not fit (see
-// ask_fitting) is refused first, below, before its range is looked at. Text
-// that is not a number is prompted input's own business. Returns the value
-// taken.
+// the prompt is shown again on the same row. A value that does not fit is
+// refused first, as ask_fitting does (asked again below, not on the row);
+// only a value that fits is checked for its range, and an out-of-range one
+// then goes back to the row. Text that is not a number is prompted input's
+// own business. Returns the value taken.
 template <typename InRange, typename Fits = AlwaysFits>
 float ask_number(kit::Console& con, int row, int prompt_col, std::string_view prompt,
                  int blank_col, int blanks, InRange in_range, Fits fits = Fits{}) {

@@ -121,7 +121,7 @@ void TAXCALC(kit::Console& con) {
         open_window(con, 5, 19, 19, 65, "Planet INFO?");
         const float rate =
             ask_number(con, 5, 20, "Tax Rate Imposed = ", 39, 5, tax_rate_in_range);
-        // Populations are taken as typed, with nothing blanked before them,
+        // Populations are taken as typed (nothing is blanked before them),
         // except those whose taxes would pass the single-precision range.
         con.locate(6, 20);
         const float natives =
