@@ -22,12 +22,10 @@ namespace {
 constexpr int kUp = 72, kDown = 80;
 constexpr int kMonarchy = 6, kInsectoid = 6;
 
-// The text of row from column from up to column 65 (the windows' right
-// edge), trailing blanks removed.
+// A calculator window's row from column 5 to its right edge, column 65,
+// trailing blanks removed.
 std::string line_at(const kit::Screen& s, int row, int from = 5, int to = 65) {
-    std::string t = row_text(s, row, from, to);
-    while (!t.empty() && t.back() == ' ') t.pop_back();
-    return t;
+    return test::row_trimmed(s, row, from, to);
 }
 
 // One visit of the calculator: the scripted keys and the console they drive.

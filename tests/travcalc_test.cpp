@@ -19,10 +19,10 @@ using test::row_text;
 
 namespace {
 
+// A calculator window's row from column 5 to its right edge, column 65,
+// trailing blanks removed.
 std::string line_at(const kit::Screen& s, int row, int from = 5, int to = 65) {
-    std::string t = row_text(s, row, from, to);
-    while (!t.empty() && t.back() == ' ') t.pop_back();
-    return t;
+    return test::row_trimmed(s, row, from, to);
 }
 
 struct TravelRun {
