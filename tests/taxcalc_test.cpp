@@ -8,6 +8,7 @@
 
 #include "calc/taxcalc.hpp"
 #include "kit/script/scripted_device.hpp"
+#include "support/calc_run.hpp"
 #include "support/screen_text.hpp"
 
 using namespace orbitry;
@@ -15,6 +16,7 @@ using kit::Console;
 using kit::ScriptEnd;
 using kit::ScriptedDevice;
 using test::dump;
+using test::line_at;
 using test::row_text;
 
 namespace {
@@ -22,17 +24,8 @@ namespace {
 constexpr int kUp = 72, kDown = 80;
 constexpr int kMonarchy = 6, kInsectoid = 6;
 
-// A calculator window's row from column 5 to its right edge, column 65,
-// trailing blanks removed.
-std::string line_at(const kit::Screen& s, int row, int from = 5, int to = 65) {
-    return test::row_trimmed(s, row, from, to);
-}
-
 // One visit of the calculator: the scripted keys and the console they drive.
-struct TaxRun {
-    ScriptedDevice dev;
-    Console con{dev};
-
+struct TaxRun : test::CalcRun<calc::TAXCALC> {
     // Move a list's highlight from item from to item to and take it.
     void pick(int from, int to) {
         for (; from < to; ++from) dev.ext(kDown);
@@ -54,11 +47,6 @@ struct TaxRun {
     void then_answer(const std::string& keys) {
         dev.key(" ");
         for (char k : keys) dev.key(std::string(1, k));
-    }
-    // Run until the script is used up and return the screen as it stands.
-    const kit::Screen& run_out() {
-        EXPECT_THROW(calc::TAXCALC(con), ScriptEnd);
-        return con.screen();
     }
     // Run to the end: the calculator must return by itself.
     void run_through() {

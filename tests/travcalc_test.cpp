@@ -8,6 +8,7 @@
 
 #include "calc/travcalc.hpp"
 #include "kit/script/scripted_device.hpp"
+#include "support/calc_run.hpp"
 #include "support/screen_text.hpp"
 
 using namespace orbitry;
@@ -15,29 +16,12 @@ using kit::Console;
 using kit::ScriptEnd;
 using kit::ScriptedDevice;
 using test::dump;
+using test::line_at;
 using test::row_text;
 
 namespace {
 
-// A calculator window's row from column 5 to its right edge, column 65,
-// trailing blanks removed.
-std::string line_at(const kit::Screen& s, int row, int from = 5, int to = 65) {
-    return test::row_trimmed(s, row, from, to);
-}
-
-struct TravelRun {
-    ScriptedDevice dev;
-    Console con{dev};
-
-    TravelRun& typed(std::initializer_list<const char*> lines) {
-        for (const char* l : lines) dev.line(l);
-        return *this;
-    }
-    const kit::Screen& run_out() {
-        EXPECT_THROW(calc::TRAVCALC(con), ScriptEnd);
-        return con.screen();
-    }
-};
+using TravelRun = test::CalcRun<calc::TRAVCALC>;
 
 class TravCalcTest : public ::testing::Test, protected TravelRun {};
 
