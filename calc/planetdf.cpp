@@ -1,8 +1,87 @@
-// Placeholder: returns at once until the calculator lands.
+// PLANETDF: the Planetary Defense Utility. Asks the outposts and, for a
+// planet with a starbase, the starbase's defences, beam tech and fighters,
+// and shows beam tech, beams, fighters and shield.
 #include "calc/planetdf.hpp"
+
+#include <cstdint>
+#include <string>
+
+#include "calc/calcform.hpp"
+#include "calc/defenserules.hpp"
+#include "kit/row25.hpp"
 
 namespace orbitry::calc {
 
-void PLANETDF(kit::Console&) {}
+namespace {
+
+void show_results(kit::Console& con, bool starbase, const Defense& d) {
+    con.set_colours(3, 1);
+    con.cls();
+    con.set_colours(0, 15);
+    int row = 14;
+    open_window(con, row, 5, 20, 65, "Planet Defenses");
+
+    auto line = [&] { con.locate(row++, 5); };
+    line();
+    con.print("Total Beam Tech Level is =");
+    con.print_number(d.beam_tech);
+    line();
+    con.print("Total Number of Defensive Beams =");
+    con.print_number(d.beams);
+    line();
+    con.print("Total Number of Fighters =");
+    con.print_number(d.fighters);
+    con.print(" of Which ");
+    con.print_number(d.regenerated);
+    con.print(" are Regenerated.");
+    if (!starbase) {
+        line();
+        con.print("This Planet DOES NOT have a Starbase");
+    }
+    line();
+    con.print("The planet has shield equal to that of a");
+    con.print_number(d.shield);
+    con.print("KT ship");
+    ++row;
+    line();
+    con.print("Press any key to continue...");
+}
+
+}  // namespace
+
+void PLANETDF(kit::Console& con) {
+    std::int16_t answer = 0;  // the closing question's last answer
+    do {
+        float base_beam_tech = 0.0f;
+        float base_fighters = 0.0f;
+
+        con.set_colours(3, 1);
+        con.cls();
+        std::string title = "Orbitry Planet Def. v3.0 BY ZARQUELL";
+        std::int16_t status = 0;
+        kit::ROW25(con, title, status);
+
+        con.set_colours(0, 15);
+        open_window(con, 5, 19, 9, 65, "Planet INFO ...");
+        const float outposts =
+            ask_number(con, 5, 20, "Defensive Outposts on Planet = ", 50, 7, outposts_in_range);
+        const float base_defenses =
+            ask_number(con, 6, 20, "Starbase Defenses ( 0 for no Star Base) = ", 62, 3,
+                       base_defenses_in_range,
+                       [outposts](float d) { return base_defenses_fit(outposts, d); });
+        const bool starbase = base_defenses != 0.0f;
+        if (starbase) {
+            base_beam_tech = ask_number(con, 7, 20, "Beam Tech Level On Star Base = ", 51, 7,
+                                        base_beam_tech_in_range);
+            base_fighters =
+                ask_number(con, 8, 20, "Fighters on Star Base = ", 44, 8, base_fighters_in_range);
+            con.locate(9, 20);
+        }
+
+        const Defense d = planet_defense(outposts, base_defenses, base_beam_tech, base_fighters);
+        show_results(con, starbase, d);
+    } while (check_another(con, "Check Another Planet ?", answer));
+    leave_calculator(con);
+}
 
 }  // namespace orbitry::calc

@@ -102,9 +102,7 @@ float read_torpedo_count(kit::Console& con, float mc_per_torpedo) {
     for (;;) {
         const float count = con.input_number(kCountQuestion, true);
         if (torpedo_cost_fits(count, mc_per_torpedo)) return count;
-        con.print("", true);
-        con.print("Overflow", true);
-        con.print("Redo from start", true);
+        con.report_overflow();
     }
 }
 

@@ -1,8 +1,88 @@
-// Placeholder: returns at once until the calculator lands.
+// TRAVCALC: the XY Distance Calculator. Asks two map points, the warp and
+// whether the ship has gravitonic accelerators, and shows the distance, the
+// travel time at that warp and at every warp from 1 to 9.
 #include "calc/travcalc.hpp"
+
+#include <cstdint>
+#include <string>
+
+#include "calc/calcform.hpp"
+#include "calc/travelrules.hpp"
+#include "kit/row25.hpp"
 
 namespace orbitry::calc {
 
-void TRAVCALC(kit::Console&) {}
+namespace {
+
+constexpr int kFieldBlanks = 12;
+
+float ask_coordinate(kit::Console& con, int row, const char* prompt, int answer_col) {
+    return ask_number(con, row, 20, prompt, answer_col, kFieldBlanks, coordinate_in_range,
+                      coordinate_fits);
+}
+
+void show_results(kit::Console& con, const Trip& trip, float speed) {
+    con.set_colours(3, 1);
+    con.cls();
+    con.set_colours(0, 15);
+    int row = 6;
+    open_window(con, row, 5, 20, 65, "Distances & Times");
+
+    auto line = [&] { con.locate(row++, 5); };
+    line();
+    con.print("Time Needed (in Theory)=");
+    con.print_number(trip.theory_time);
+    line();
+    con.print("Time Needed (Actually)=");
+    con.print_number(trip.actual_time);
+    line();
+    con.print("Distance Travelled =");
+    print_whole(con, trip.rounded_distance);
+    ++row;
+    for (std::int16_t w = 1; w <= 9; ++w) {
+        line();
+        con.print("At Warp");
+        con.print_integer(w);
+        con.print(", The Time Needed is =");
+        con.print_number(warp_time(trip.distance, w, speed));
+    }
+    ++row;
+    line();
+    con.print("Press any key to continue...");
+}
+
+}  // namespace
+
+void TRAVCALC(kit::Console& con) {
+    std::int16_t answer = 0;  // the closing question's last answer
+    do {
+        con.set_colours(3, 1);
+        con.cls();
+        std::string title = "Orbitry Travel Calc. v3.0 BY ZARQUELL";
+        std::int16_t status = 0;
+        kit::ROW25(con, title, status);
+
+        con.set_colours(0, 15);
+        open_window(con, 5, 19, 10, 65, "Distance INFO ...");
+        const float start_x = ask_coordinate(con, 5, "Starting Planet X Cord. =", 45);
+        const float start_y = ask_coordinate(con, 6, "Starting Planet Y Cord. =", 45);
+        const float end_x = ask_coordinate(con, 7, "Ending Planet X Cord. =", 43);
+        const float end_y = ask_coordinate(con, 8, "Ending Planet Y Cord. =", 43);
+        const float distance = trip_distance(start_x, start_y, end_x, end_y);
+        const float warp = ask_number(con, 9, 20, "Warp Speed Desired =", 40, kFieldBlanks,
+                                      warp_in_range,
+                                      [distance](float w) { return warp_fits(w, distance); });
+
+        // Asked once, taken as it comes: only exactly "y" or "Y" counts.
+        con.locate(10, 20);
+        const std::string accelerators =
+            con.input_string("Do you have Gravitonic Accelerators? (y/n) ", false);
+        const float speed = speed_factor(accelerators);
+
+        const Trip trip = plan_trip(start_x, start_y, end_x, end_y, warp, speed);
+        show_results(con, trip, speed);
+    } while (check_another(con, "Check Another Distance ?", answer));
+    leave_calculator(con);
+}
 
 }  // namespace orbitry::calc

@@ -74,6 +74,12 @@ public:
     float input_number(std::string_view prompt, bool question_mark);
     // As input_number, for a string target.
     std::string input_string(std::string_view prompt, bool question_mark);
+    // What prompted input prints when a typed number is too large for single
+    // precision: a line end, "Overflow", a line end, "Redo from start" and a
+    // line end. For callers that refuse a number the same way because a
+    // figure made from it would pass the single-precision range; they then
+    // ask the same prompt again at the cursor's new position.
+    void report_overflow();
 
     // --- keys -----------------------------------------------------------
     // Returns at once: "" when no key waits, one character, or code 0 and a

@@ -197,10 +197,19 @@ float Console::input_number(std::string_view prompt, bool question_mark) {
     for (;;) {
         const NumberLine got = parse_number_line(prompt_and_read(prompt, question_mark));
         if (got.verdict == LineVerdict::ok) return got.value;
-        print("", true);
-        if (got.verdict == LineVerdict::overflow) print("Overflow", true);
-        print("Redo from start", true);
+        if (got.verdict == LineVerdict::overflow) {
+            report_overflow();
+        } else {
+            print("", true);
+            print("Redo from start", true);
+        }
     }
+}
+
+void Console::report_overflow() {
+    print("", true);
+    print("Overflow", true);
+    print("Redo from start", true);
 }
 
 std::string Console::input_string(std::string_view prompt, bool question_mark) {

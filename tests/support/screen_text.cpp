@@ -14,8 +14,8 @@ std::vector<int> row_attrs(const kit::Screen& s, int row, int from, int to) {
     return out;
 }
 
-std::string row_trimmed(const kit::Screen& s, int row) {
-    std::string t = row_text(s, row);
+std::string row_trimmed(const kit::Screen& s, int row, int from, int to) {
+    std::string t = row_text(s, row, from, to);
     while (!t.empty() && t.back() == ' ') t.pop_back();
     return t;
 }

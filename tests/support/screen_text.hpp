@@ -12,8 +12,8 @@ namespace orbitry::test {
 std::string row_text(const kit::Screen& s, int row, int from = 1, int to = kit::kCols);
 // Attribute bytes of row (1-25), columns from..to inclusive.
 std::vector<int> row_attrs(const kit::Screen& s, int row, int from = 1, int to = kit::kCols);
-// Row text with trailing blanks removed.
-std::string row_trimmed(const kit::Screen& s, int row);
+// Row text of columns from..to with trailing blanks removed.
+std::string row_trimmed(const kit::Screen& s, int row, int from = 1, int to = kit::kCols);
 // The whole screen as 25 lines of 80 characters, for failure messages.
 std::string dump(const kit::Screen& s);
 

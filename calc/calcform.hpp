@@ -1,0 +1,74 @@
+// Screen pieces the Tax, Defense and Distance calculators share: a number
+// asked on a fixed row until it is taken, their windows, whole-number
+// results, and the closing question.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "kit/console.hpp"
+
+namespace orbitry::calc {
+
+// A fits check that takes every value: for prompts whose figures cannot pass
+// the single-precision range.
+struct AlwaysFits {
+    bool operator()(float) const { return true; }
+};
+
+// Ask prompt at the cursor until fits(value) holds. A value that does not fit
+// would make a figure past the single-precision range: it is refused as
+// prompted input refuses a number too large for single precision ("Overflow",
+// "Redo from start"), and the prompt is asked again at the cursor's new
+// position. Returns the value taken.
+template <typename Fits>
+float ask_fitting(kit::Console& con, std::string_view prompt, Fits fits) {
+    for (;;) {
+        const float value = con.input_number(prompt, false);
+        if (fits(value)) return value;
+        con.report_overflow();
+    }
+}
+
+// Ask prompt at (row, prompt_col) until in_range(value) holds. Before every
+// asking, blanks blanks are printed from (row, blank_col) so that a refused
+// answer disappears; an out-of-range answer is refused with no message and
+// the prompt is shown again on the same row. A value that does not fit is
+// refused first, as ask_fitting does (asked again below, not on the row);
+// only a value that fits is checked for its range, and an out-of-range one
+// then goes back to the row. Text that is not a number is prompted input's
+// own business. Returns the value taken.
+template <typename InRange, typename Fits = AlwaysFits>
+float ask_number(kit::Console& con, int row, int prompt_col, std::string_view prompt,
+                 int blank_col, int blanks, InRange in_range, Fits fits = Fits{}) {
+    for (;;) {
+        con.locate(row, blank_col);
+        con.print(std::string(static_cast<std::size_t>(blanks), ' '));
+        con.locate(row, prompt_col);
+        const float value = ask_fitting(con, prompt, fits);
+        if (in_range(value)) return value;
+    }
+}
+
+// A calculator window: inside rows top-bottom, columns left-right, single
+// line, black on light grey, exploding, with a shadow and title.
+void open_window(kit::Console& con, int top, int left, int bottom, int right,
+                 std::string_view title);
+
+// Print a whole-number result as a free-form integer (sign position and all
+// its digits). Results are held in double so that no figure wraps; one past
+// the 64-bit range (only from populations near the single-precision limit)
+// is printed as the single-precision free-form number it came from.
+void print_whole(kit::Console& con, double value);
+
+// The end of a pass: wait for a key, then ask question ("Check Another ...")
+// in the question box at the upper-right quarter. answer carries the last
+// answer in (0 highlights "No") and the new one out. Returns true for Yes;
+// No and a cancel both return false.
+bool check_another(kit::Console& con, std::string_view question, std::int16_t& answer);
+
+// Leave a calculator: the screen cleared in bright white on black.
+void leave_calculator(kit::Console& con);
+
+}  // namespace orbitry::calc
