@@ -106,7 +106,7 @@ float read_torpedo_count(kit::Console& con, float mc_per_torpedo) {
     }
 }
 
-// One pass: pick, price, show, ask. Returns the closing answer.
+// One pass: pick, price, show, ask; the closing answer stays in the visit.
 void run_pass(kit::Console& con, Visit& v) {
     // Start of pass: the pass's values afresh, its tables loaded anew.
     v.torpedo_answer.clear();
