@@ -10,6 +10,7 @@
 using namespace orbitry;
 using kit::Console;
 using test::row_attrs;
+using test::chars;
 using test::row_text;
 using test::SnapDevice;
 
@@ -19,12 +20,6 @@ constexpr int kBackground = 0x13;  // 3 on 1
 constexpr int kGrey = 0x70;        // 0 on 7
 constexpr int kBar = 0x07;
 constexpr int kDown = 80, kEnd = 79, kF1 = 59;
-
-std::string chars(std::initializer_list<int> codes) {
-    std::string s;
-    for (int c : codes) s.push_back(static_cast<char>(c));
-    return s;
-}
 
 bool all_of(const std::vector<int>& attrs, int attr) {
     return std::all_of(attrs.begin(), attrs.end(), [&](int a) { return a == attr; });

@@ -9,6 +9,7 @@ using namespace orbitry;
 using kit::Console;
 using kit::ScriptedDevice;
 using test::row_attrs;
+using test::chars;
 using test::row_text;
 
 namespace {
@@ -31,12 +32,6 @@ struct Window {
         kit::MAKEWIND(con, top, left, bottom, right, style, fg, bg, explode, shadow, title, status);
     }
 };
-
-std::string chars(std::initializer_list<int> codes) {
-    std::string s;
-    for (int c : codes) s.push_back(static_cast<char>(c));
-    return s;
-}
 
 class MakewindTest : public ::testing::Test {
 protected:

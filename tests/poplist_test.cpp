@@ -11,6 +11,7 @@
 using namespace orbitry;
 using kit::Console;
 using test::row_attrs;
+using test::chars;
 using test::row_text;
 using test::SnapDevice;
 
@@ -74,12 +75,6 @@ View view_of(const kit::Screen& s) {
 
 bool all_of(const std::vector<int>& attrs, int attr) {
     return std::all_of(attrs.begin(), attrs.end(), [&](int a) { return a == attr; });
-}
-
-std::string chars(std::initializer_list<int> codes) {
-    std::string s;
-    for (int c : codes) s.push_back(static_cast<char>(c));
-    return s;
 }
 
 // One scripted input and the state it must leave.

@@ -9,6 +9,7 @@
 using namespace orbitry;
 using kit::Console;
 using test::row_attrs;
+using test::chars;
 using test::row_text;
 using test::SnapDevice;
 
@@ -17,12 +18,6 @@ namespace {
 constexpr int kBrown = 0x60;      // 0 on 6
 constexpr int kHighlight = 0x70;  // 0 on 7
 constexpr int kLeft = 75, kRight = 77, kF1 = 59;
-
-std::string chars(std::initializer_list<int> codes) {
-    std::string s;
-    for (int c : codes) s.push_back(static_cast<char>(c));
-    return s;
-}
 
 bool all_of(const std::vector<int>& attrs, int attr) {
     return std::all_of(attrs.begin(), attrs.end(), [&](int a) { return a == attr; });

@@ -20,6 +20,12 @@ std::string row_trimmed(const kit::Screen& s, int row, int from, int to) {
     return t;
 }
 
+std::string chars(std::initializer_list<int> codes) {
+    std::string s;
+    for (int c : codes) s.push_back(static_cast<char>(c));
+    return s;
+}
+
 std::string dump(const kit::Screen& s) {
     std::string out;
     for (int r = 1; r <= kit::kRows; ++r) out += row_text(s, r) + "\n";

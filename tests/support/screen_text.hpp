@@ -1,6 +1,7 @@
 // Reading a recorded screen back as text and attribute rows for assertions.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ std::string row_text(const kit::Screen& s, int row, int from = 1, int to = kit::
 std::vector<int> row_attrs(const kit::Screen& s, int row, int from = 1, int to = kit::kCols);
 // Row text of columns from..to with trailing blanks removed.
 std::string row_trimmed(const kit::Screen& s, int row, int from = 1, int to = kit::kCols);
+// The string of these character codes, such as the frame characters 218, 196.
+std::string chars(std::initializer_list<int> codes);
 // The whole screen as 25 lines of 80 characters, for failure messages.
 std::string dump(const kit::Screen& s);
 
