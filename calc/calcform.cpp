@@ -7,6 +7,7 @@
 
 #include "kit/makewind.hpp"
 #include "kit/question.hpp"
+#include "kit/row25.hpp"
 
 namespace orbitry::calc {
 
@@ -19,6 +20,17 @@ void open_window(kit::Console& con, int top, int left, int bottom, int right,
     std::int16_t style = 1, fg = 0, bg = 7, explode = 1, shadow = 1, status = 0;
     std::string text(title);
     kit::MAKEWIND(con, t, l, b, r, style, fg, bg, explode, shadow, text, status);
+}
+
+void open_input_screen(kit::Console& con, std::string_view title_line, int bottom,
+                       std::string_view window_title) {
+    con.set_colours(3, 1);
+    con.cls();
+    std::string title(title_line);
+    std::int16_t status = 0;
+    kit::ROW25(con, title, status);
+    con.set_colours(0, 15);
+    open_window(con, 5, 19, bottom, 65, window_title);
 }
 
 void print_whole(kit::Console& con, double value) {

@@ -51,6 +51,13 @@ float ask_number(kit::Console& con, int row, int prompt_col, std::string_view pr
     }
 }
 
+// The start of a calculator's pass: the screen cleared in cyan on blue,
+// title_line on row 25, and the input window (inside rows 5 to bottom,
+// columns 19 to 65, titled window_title) opened in black on light grey, the
+// colours left for its prompts.
+void open_input_screen(kit::Console& con, std::string_view title_line, int bottom,
+                       std::string_view window_title);
+
 // A calculator window: inside rows top-bottom, columns left-right, single
 // line, black on light grey, exploding, with a shadow and title.
 void open_window(kit::Console& con, int top, int left, int bottom, int right,

@@ -8,7 +8,6 @@
 
 #include "calc/calcform.hpp"
 #include "calc/defenserules.hpp"
-#include "kit/row25.hpp"
 
 namespace orbitry::calc {
 
@@ -55,14 +54,7 @@ void PLANETDF(kit::Console& con) {
         float base_beam_tech = 0.0f;
         float base_fighters = 0.0f;
 
-        con.set_colours(3, 1);
-        con.cls();
-        std::string title = "Orbitry Planet Def. v3.0 BY ZARQUELL";
-        std::int16_t status = 0;
-        kit::ROW25(con, title, status);
-
-        con.set_colours(0, 15);
-        open_window(con, 5, 19, 9, 65, "Planet INFO ...");
+        open_input_screen(con, "Orbitry Planet Def. v3.0 BY ZARQUELL", 9, "Planet INFO ...");
         const float outposts =
             ask_number(con, 5, 20, "Defensive Outposts on Planet = ", 50, 7, outposts_in_range);
         const float base_defenses =

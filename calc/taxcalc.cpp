@@ -10,7 +10,6 @@
 #include "calc/calcform.hpp"
 #include "calc/taxrules.hpp"
 #include "kit/popmenu.hpp"
-#include "kit/row25.hpp"
 
 namespace orbitry::calc {
 
@@ -109,16 +108,9 @@ void TAXCALC(kit::Console& con) {
     std::int16_t selection = 0;  // shared by both lists, kept from pass to pass
     std::int16_t answer = 0;     // the closing question's last answer
     do {
-        con.set_colours(3, 1);
-        con.cls();
         const std::vector<std::string> governments = list_of(kGovernments);
         const std::vector<std::string> races = list_of(kRaces);
-        std::string title = "Orbitry Tax Calculator v3.0 BY ZARQUELL";
-        std::int16_t status = 0;
-        kit::ROW25(con, title, status);
-
-        con.set_colours(0, 15);
-        open_window(con, 5, 19, 19, 65, "Planet INFO?");
+        open_input_screen(con, "Orbitry Tax Calculator v3.0 BY ZARQUELL", 19, "Planet INFO?");
         const float rate =
             ask_number(con, 5, 20, "Tax Rate Imposed = ", 39, 5, tax_rate_in_range);
         // Populations are taken as typed (nothing is blanked before them),

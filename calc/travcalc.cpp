@@ -8,7 +8,6 @@
 
 #include "calc/calcform.hpp"
 #include "calc/travelrules.hpp"
-#include "kit/row25.hpp"
 
 namespace orbitry::calc {
 
@@ -56,14 +55,7 @@ void show_results(kit::Console& con, const Trip& trip, float speed) {
 void TRAVCALC(kit::Console& con) {
     std::int16_t answer = 0;  // the closing question's last answer
     do {
-        con.set_colours(3, 1);
-        con.cls();
-        std::string title = "Orbitry Travel Calc. v3.0 BY ZARQUELL";
-        std::int16_t status = 0;
-        kit::ROW25(con, title, status);
-
-        con.set_colours(0, 15);
-        open_window(con, 5, 19, 10, 65, "Distance INFO ...");
+        open_input_screen(con, "Orbitry Travel Calc. v3.0 BY ZARQUELL", 10, "Distance INFO ...");
         const float start_x = ask_coordinate(con, 5, "Starting Planet X Cord. =", 45);
         const float start_y = ask_coordinate(con, 6, "Starting Planet Y Cord. =", 45);
         const float end_x = ask_coordinate(con, 7, "Ending Planet X Cord. =", 43);
