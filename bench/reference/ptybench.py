@@ -134,18 +134,23 @@ class Child:
                 wait = min(burst.t_last + quiet_ms / 1000.0, t0 + cap_s) - now
             if wait <= 0:
                 break
-            ready, _, _ = select.select([self.fd], [], [], wait)
-            if not ready:
-                continue
-            try:
-                chunk = os.read(self.fd, 1 << 16)
-            except OSError:  # EIO: the slave side has closed
-                chunk = b""
-            if not chunk:
-                self.eof = True
-                break
-            self._take(chunk, time.monotonic(), burst)
+            self._read_some(wait, burst)
         return burst
+
+    def _read_some(self, wait, burst):
+        """Wait at most wait seconds for output and take what came; notes the
+        end of the output when the program's side has closed."""
+        ready, _, _ = select.select([self.fd], [], [], wait)
+        if not ready:
+            return
+        try:
+            chunk = os.read(self.fd, 1 << 16)
+        except OSError:  # EIO: the slave side has closed
+            chunk = b""
+        if not chunk:
+            self.eof = True
+            return
+        self._take(chunk, time.monotonic(), burst)
 
     def watch(self, seconds):
         """Read whatever comes during a wait of seconds, sending nothing."""
@@ -155,16 +160,7 @@ class Child:
             wait = end - time.monotonic()
             if wait <= 0:
                 break
-            ready, _, _ = select.select([self.fd], [], [], wait)
-            if ready:
-                try:
-                    chunk = os.read(self.fd, 1 << 16)
-                except OSError:
-                    chunk = b""
-                if not chunk:
-                    self.eof = True
-                    break
-                self._take(chunk, time.monotonic(), burst)
+            self._read_some(wait, burst)
         return burst
 
     # ------------------------------------------------------------ input

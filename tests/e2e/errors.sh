@@ -24,9 +24,11 @@ type_line "$ORBITRY >$work/out2; echo status=\$?"
 wait_for_text "^status=1$" || fail "output not a terminal: status not 1"
 [ ! -s "$work/out2" ] || fail "output not a terminal: escape sequences written"
 
-# The message is printed after the restore, so it stays on the shell's screen.
-for case in "illegal:1:Illegal function call" "throw:1:orbitry: probe failure"; do
-    IFS=: read -r mode status message <<<"$case"
+# probe_ends MODE STATUS [MESSAGE]: the probe, ended by MODE, leaves with
+# STATUS and the terminal restored, and MESSAGE (if any) on the shell's screen
+# after the restore.
+probe_ends() {
+    local mode=$1 status=$2 message=${3:-}
     type_line clear
     run_marked "$PROBE $mode"
     expect_taken_over "$mode"
@@ -34,18 +36,14 @@ for case in "illegal:1:Illegal function call" "throw:1:orbitry: probe failure"; 
     t send-keys -t main x
     wait_for_text "^status=$status same-stty$" || fail "$mode: wanted status $status with the settings restored"
     expect_restored "$mode"
-    has_text "^$message\$" || fail "$mode: message not shown after the restore"
-done
+    if [ -n "$message" ]; then
+        has_text "^$message\$" || fail "$mode: message not shown after the restore"
+    fi
+}
 
-for case in abort:134 segv:139; do
-    mode="${case%%:*}"
-    status="${case##*:}"
-    type_line clear
-    run_marked "$PROBE $mode"
-    expect_taken_over "$mode"
-    wait_for_text "probe ready" || fail "$mode: probe did not start"
-    t send-keys -t main x
-    wait_for_text "^status=$status same-stty$" || fail "$mode: wanted status $status with the settings restored"
-    expect_restored "$mode"
-done
+probe_ends illegal 1 "Illegal function call"
+probe_ends throw 1 "orbitry: probe failure"
+# Crashes restore as far as the signal allows, then take their default action.
+probe_ends abort 134
+probe_ends segv 139
 echo "errors: ok"
