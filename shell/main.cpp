@@ -1,5 +1,5 @@
-// The program's entry: the main menu on the real terminal.
-#include "kit/terminal/run_terminal.hpp"
+// The program's entry: the main menu on this edition's device.
+#include "kit/edition.hpp"
 #include "shell/mainmenu.hpp"
 
-int main() { return orbitry::kit::run_on_terminal(orbitry::shell::MAINMENU); }
+int main() { return orbitry::kit::run_edition(orbitry::shell::MAINMENU); }

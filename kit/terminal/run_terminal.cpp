@@ -12,6 +12,7 @@
 
 #include "kit/terminal/posix_terminal.hpp"
 #include "kit/terminal/terminal_kind.hpp"
+#include "kit/edition.hpp"
 
 namespace orbitry::kit {
 
@@ -40,5 +41,7 @@ int run_on_terminal(const std::function<int(Console&)>& program) {
         return fail("orbitry: unexpected error");
     }
 }
+
+int run_edition(const std::function<int(Console&)>& program) { return run_on_terminal(program); }
 
 }  // namespace orbitry::kit
