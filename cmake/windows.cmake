@@ -1,0 +1,93 @@
+# The Windows console edition, included by the top-level CMakeLists.txt.
+#
+# Both builds: orbitry_wincon_core, the device's logic over its console seam
+# (pure C++, unit-tested natively and under wine).
+# Cross build (WIN32): the terminal library keeps only its pure parts, the
+# Win32 layer orbitry_wincon gives orbitry.exe its run_edition, GoogleTest is
+# built from Debian's sources, and `cpack -G ZIP` packs the exe, the README
+# and the licence.
+# Native build: with mingw-w64, wine64 and tmux at hand, a CTest test labelled
+# `windows` cross-builds in its own folder and runs the wine tests.
+
+set(ORBITRY_WINCON_CORE_SOURCES
+    kit/wincon/cells.cpp
+    kit/wincon/keymap.cpp
+    kit/wincon/mouse_map.cpp
+    kit/wincon/session.cpp
+    kit/wincon/tone_queue.cpp
+    kit/wincon/wincon_device.cpp)
+
+if(WIN32)
+  # The terminal's POSIX device and its run_edition stay out; its pure rules
+  # (code page 437, the size notice, the key decoder...) are shared.
+  get_target_property(_terminal_sources orbitry_terminal SOURCES)
+  list(FILTER _terminal_sources EXCLUDE REGEX "kit/terminal/(posix_terminal|run_terminal|tty_guard)\\.cpp$")
+  set_property(TARGET orbitry_terminal PROPERTY SOURCES ${_terminal_sources})
+endif()
+
+find_package(Threads REQUIRED)
+add_library(orbitry_wincon_core STATIC ${ORBITRY_WINCON_CORE_SOURCES})
+target_link_libraries(orbitry_wincon_core PUBLIC orbitry_terminal orbitry_kit Threads::Threads)
+
+if(WIN32)
+  add_library(orbitry_wincon STATIC kit/wincon/win32_console.cpp kit/wincon/win32_run.cpp)
+  target_link_libraries(orbitry_wincon PUBLIC orbitry_wincon_core orbitry_kit)
+  target_link_libraries(orbitry PRIVATE orbitry_wincon)
+
+  # GoogleTest from Debian's sources (package googletest), built with the
+  # cross compiler; find_package(GTest) then finds these targets.
+  if(ORBITRY_TESTS)
+    set(ORBITRY_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources for the cross build")
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    add_subdirectory(${ORBITRY_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    # (GoogleTest's own build names them GTest::gtest and GTest::gtest_main.)
+    file(WRITE ${CMAKE_BINARY_DIR}/gtest-config/GTestConfig.cmake "set(GTest_FOUND TRUE)\n")
+    set(GTest_DIR ${CMAKE_BINARY_DIR}/gtest-config CACHE PATH "" FORCE)
+    # Listing a test program's cases needs wine: do it when CTest runs.
+    set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+    # The host's pkg-config knows only host libraries (libvterm for the
+    # renderer test, which then reports itself skipped).
+    set(CMAKE_DISABLE_FIND_PACKAGE_PkgConfig TRUE)
+  endif()
+
+  # The zip: orbitry.exe, the README and the licence, side by side.
+  install(TARGETS orbitry RUNTIME DESTINATION . COMPONENT windows)
+  install(FILES README.md DESTINATION . COMPONENT windows)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
+    install(FILES LICENSE DESTINATION . COMPONENT windows)
+  endif()
+  set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
+  set(CPACK_COMPONENTS_ALL windows)
+  set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+  set(CPACK_ARCHIVE_FILE_NAME orbitry-${PROJECT_VERSION}-windows)
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+endif()
+
+# The device logic's unit tests (tests/wincon_*_test.cpp) link the core; the
+# test programs exist once the tests folder has been read.
+function(orbitry_link_wincon_tests)
+  file(GLOB _wincon_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/wincon_*_test.cpp)
+  foreach(_src ${_wincon_tests})
+    get_filename_component(_name ${_src} NAME_WE)
+    if(TARGET ${_name})
+      target_link_libraries(${_name} PRIVATE orbitry_wincon_core)
+    endif()
+  endforeach()
+endfunction()
+cmake_language(DEFER CALL orbitry_link_wincon_tests)
+
+# The wine tests, from the native build.
+if(ORBITRY_TESTS AND NOT CMAKE_CROSSCOMPILING)
+  find_program(ORBITRY_MINGW_CXX x86_64-w64-mingw32-g++-posix)
+  find_program(ORBITRY_WINE64 NAMES wine64 PATHS /usr/lib/wine)
+  find_program(ORBITRY_TMUX tmux)
+  if(ORBITRY_MINGW_CXX AND ORBITRY_WINE64 AND ORBITRY_TMUX)
+    add_test(NAME windows
+             COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/wine/run.sh ${CMAKE_CURRENT_SOURCE_DIR}
+                     ${CMAKE_BINARY_DIR}/windows)
+    set_tests_properties(windows PROPERTIES LABELS windows TIMEOUT 1500 RUN_SERIAL TRUE)
+  else()
+    message(STATUS "Windows edition tests skipped: need x86_64-w64-mingw32-g++-posix, wine64 and tmux")
+  endif()
+endif()

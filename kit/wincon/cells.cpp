@@ -1,0 +1,71 @@
+// Screen cells to console cells, and the too-small notice.
+#include "kit/wincon/cells.hpp"
+
+#include <algorithm>
+
+#include "kit/terminal/cp437.hpp"
+#include "kit/terminal/size_notice.hpp"
+
+namespace orbitry::kit::wincon {
+
+namespace {
+constexpr std::uint8_t kBlink = 0x80;
+constexpr ConsoleCell kBlank{u' ', 7};
+}  // namespace
+
+ConsoleCell console_cell(const Cell& cell, bool blink_on) {
+    const bool hidden = (cell.attr & kBlink) != 0 && !blink_on;
+    const char32_t glyph = hidden ? U' ' : cp437_glyph(cell.ch);
+    return {static_cast<char16_t>(glyph), static_cast<std::uint16_t>(cell.attr & ~kBlink)};
+}
+
+std::vector<ConsoleCell> frame_cells(const Screen& screen, int width, int height, bool blink_on) {
+    width = std::max(width, kCols);
+    height = std::max(height, kRows);
+    std::vector<ConsoleCell> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kBlank);
+    for (int r = 1; r <= kRows; ++r) {
+        for (int c = 1; c <= kCols; ++c) {
+            out[static_cast<std::size_t>((r - 1) * width + (c - 1))] = console_cell(screen.at(r, c), blink_on);
+        }
+    }
+    return out;
+}
+
+bool has_blink(const Screen& screen) {
+    return std::any_of(screen.cells.begin(), screen.cells.end(), [](const Cell& c) { return (c.attr & kBlink) != 0; });
+}
+
+std::vector<ConsoleCell> notice_cells(int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    std::vector<ConsoleCell> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kBlank);
+    // The terminal edition's notice is terminal bytes; lay them into cells:
+    // control sequences are skipped except the cursor move that places the
+    // text, and the text is stored from there.
+    const std::string bytes = size_notice(width, height);
+    int row = 1, col = 1;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\x1b' && i + 1 < bytes.size() && bytes[i + 1] == '[') {
+            std::size_t end = i + 2;
+            while (end < bytes.size() && (bytes[end] < 0x40 || bytes[end] > 0x7e)) ++end;
+            if (end < bytes.size() && bytes[end] == 'H') {
+                const std::string params = bytes.substr(i + 2, end - i - 2);
+                const std::size_t semi = params.find(';');
+                if (semi != std::string::npos) {
+                    row = std::stoi(params.substr(0, semi));
+                    col = std::stoi(params.substr(semi + 1));
+                }
+            }
+            i = end;
+            continue;
+        }
+        if (row >= 1 && row <= height && col >= 1 && col <= width) {
+            out[static_cast<std::size_t>((row - 1) * width + (col - 1))].ch =
+                static_cast<char16_t>(static_cast<unsigned char>(bytes[i]));
+        }
+        ++col;
+    }
+    return out;
+}
+
+}  // namespace orbitry::kit::wincon

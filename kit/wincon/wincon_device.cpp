@@ -1,0 +1,108 @@
+// The Windows console device's drawing, waiting and input.
+#include "kit/wincon/wincon_device.hpp"
+
+#include <algorithm>
+
+#include "kit/terminal/size_notice.hpp"
+#include "kit/wincon/cells.hpp"
+#include "kit/wincon/keymap.hpp"
+
+namespace orbitry::kit::wincon {
+
+namespace {
+// Wait without a limit (only input or a resize ends it).
+constexpr int kForever = -1;
+}  // namespace
+
+bool WinConDevice::blink_phase() { return (api_.now_ms() / kBlinkPhaseMs) % 2 == 0; }
+
+void WinConDevice::draw() {
+    if (!have_last_ || !size_fits(size_.width, size_.height)) return;
+    drawn_phase_ = blink_phase();
+    api_.write_cells(frame_cells(last_, size_.width, size_.height, drawn_phase_), std::max(size_.width, kCols),
+                     std::max(size_.height, kRows));
+    api_.set_cursor(last_.cursor_col - 1, last_.cursor_row - 1, last_.cursor_visible);
+}
+
+bool WinConDevice::check_size() {
+    const WindowSize now = api_.window_size();
+    if (size_known_ && now == size_) return false;
+    size_known_ = true;
+    size_ = now;
+    hold_while_too_small();
+    api_.fit_buffer({std::max(size_.width, kCols), std::max(size_.height, kRows)});
+    draw();
+    return true;
+}
+
+void WinConDevice::hold_while_too_small() {
+    while (!size_fits(size_.width, size_.height)) {
+        api_.fit_buffer(size_);
+        api_.write_cells(notice_cells(size_.width, size_.height), size_.width, size_.height);
+        api_.set_cursor(0, 0, false);
+        // Nothing goes on until the size changes; keys typed meanwhile are
+        // dropped, Ctrl+C still ends the program.
+        while (api_.window_size() == size_) {
+            if (!api_.wait_input(kForever)) continue;
+            for (const InputRecord& r : api_.read_input()) {
+                if (r.kind == InputRecord::Kind::key && is_interrupt(r.key)) throw Interrupted();
+            }
+        }
+        size_ = api_.window_size();
+    }
+}
+
+void WinConDevice::present(const Screen& screen) {
+    last_ = screen;
+    have_last_ = true;
+    last_blinks_ = has_blink(screen);
+    if (!check_size()) draw();
+}
+
+void WinConDevice::take_input() {
+    for (const InputRecord& r : api_.read_input()) {
+        switch (r.kind) {
+            case InputRecord::Kind::key: {
+                if (is_interrupt(r.key)) throw Interrupted();
+                if (auto k = map_key(r.key)) {
+                    for (int i = 0; i < std::max<int>(r.key.repeat, 1); ++i) events_.push_back(InputEvent::of_key(*k));
+                }
+                break;
+            }
+            case InputRecord::Kind::mouse: events_.push_back(InputEvent::of_mouse(mouse_.take(r.mouse))); break;
+            case InputRecord::Kind::resize:  // the size is read afresh below
+            case InputRecord::Kind::other: break;
+        }
+    }
+}
+
+std::optional<InputEvent> WinConDevice::poll(int timeout_ms) {
+    const std::int64_t deadline = api_.now_ms() + std::max(timeout_ms, 0);
+    if (check_size()) return InputEvent::of_resize();
+    while (true) {
+        if (!events_.empty()) {
+            InputEvent e = std::move(events_.front());
+            events_.pop_front();
+            return e;
+        }
+        const std::int64_t now = api_.now_ms();
+        std::int64_t wait = std::max<std::int64_t>(deadline - now, 0);
+        const bool blinking = have_last_ && last_blinks_;
+        if (blinking) wait = std::min<std::int64_t>(wait, kBlinkPhaseMs - now % kBlinkPhaseMs);
+        if (api_.wait_input(static_cast<int>(wait))) {
+            take_input();
+            // The size is read at every wake, not only on a resize record:
+            // the console reports only changes of the buffer's size, and a
+            // window made smaller may leave the buffer as it was.
+            if (check_size()) return InputEvent::of_resize();
+        }
+        if (blinking && blink_phase() != drawn_phase_) draw();
+        if (events_.empty() && api_.now_ms() >= deadline) return std::nullopt;
+    }
+}
+
+void WinConDevice::pause(int ms) {
+    if (ms > 0) api_.sleep(ms);
+}
+
+}  // namespace orbitry::kit::wincon
