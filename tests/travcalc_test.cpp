@@ -222,13 +222,13 @@ TEST_F(TravCalcTest, FarthestPoints) {
 
 TEST_F(TravCalcTest, YesRunsAgainAndKeepsTheAnswer) {
     typed({"0", "0", "100", "0", "9", "n"});
-    dev.key(" ").key("y").key("\r");
+    dev.key(" ").key("y").enter();
     typed({"0", "0", "35", "0", "1", "n"});
-    dev.key(" ").key("\r");  // opens on Yes
+    dev.key(" ").enter();  // opens on Yes
     typed({"1", "1", "1", "1", "1", "n"});
-    dev.key(" ").key("\r");  // Yes again
+    dev.key(" ").enter();  // Yes again
     typed({"1", "1", "1", "1", "1", "n"});
-    dev.key(" ").key("\x1b");
+    dev.key(" ").esc();
     calc::TRAVCALC(con);
     EXPECT_EQ(dev.remaining(), 0u);
     const auto& s = con.screen();
@@ -240,7 +240,7 @@ TEST_F(TravCalcTest, YesRunsAgainAndKeepsTheAnswer) {
 
 TEST_F(TravCalcTest, NoLeaves) {
     typed({"0", "0", "100", "0", "9", "n"});
-    dev.key(" ").key("n").key("\r");
+    dev.key(" ").key("n").enter();
     calc::TRAVCALC(con);
     EXPECT_EQ(dev.remaining(), 0u);
 }
