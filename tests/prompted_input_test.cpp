@@ -106,6 +106,18 @@ TEST_F(Prompted, NumberLinesAsTheUserTypesThem) {
     EXPECT_EQ(row_trimmed(screen(), 6), "C 4");
 }
 
+// A type letter takes the number as it stands, past 16 bits and with a
+// fraction: taken at the first asking, with no "Overflow".
+TEST_F(Prompted, TypeLettersTakeTheNumberAsItStands) {
+    con.locate(1, 1);
+    dev.line("-40000%").line("58097%").line("2.5&");
+    EXPECT_EQ(con.input_number("A ", false), -40000.0f);
+    EXPECT_EQ(con.input_number("B ", false), 58097.0f);
+    EXPECT_EQ(con.input_number("C ", false), 2.5f);
+    EXPECT_EQ(row_trimmed(screen(), 2), "B 58097%");
+    EXPECT_EQ(row_trimmed(screen(), 3), "C 2.5&");
+}
+
 TEST_F(Prompted, StringLines) {
     con.locate(1, 1);
     dev.line(" y ").line("y,n").line("n");
