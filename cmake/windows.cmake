@@ -1,21 +1,13 @@
 # The Windows console edition, included by the top-level CMakeLists.txt.
 #
-# Both builds: orbitry_wincon_core, the device's logic over its console seam
-# (pure C++, unit-tested natively and under wine).
-# Cross build (WIN32): the terminal library keeps only its pure parts, the
-# Win32 layer orbitry_wincon gives orbitry.exe its run_edition, GoogleTest is
+# Both builds: the device library orbitry_wincon (kit/wincon), whose logic
+# is tested natively too.
+# Cross build (WIN32, cmake/mingw-w64.cmake): the terminal library keeps only
+# its pure parts, orbitry.exe runs on the Windows console, GoogleTest is
 # built from Debian's sources, and `cpack -G ZIP` packs the exe, the README
 # and the licence.
-# Native build: with mingw-w64, wine64 and tmux at hand, a CTest test labelled
-# `windows` cross-builds in its own folder and runs the wine tests.
-
-set(ORBITRY_WINCON_CORE_SOURCES
-    kit/wincon/cells.cpp
-    kit/wincon/keymap.cpp
-    kit/wincon/mouse_map.cpp
-    kit/wincon/session.cpp
-    kit/wincon/tone_queue.cpp
-    kit/wincon/wincon_device.cpp)
+# Native build: with mingw-w64, wine64 and tmux at hand, a CTest test
+# labelled `windows` cross-builds in its own folder and runs the wine tests.
 
 if(WIN32)
   # The terminal's POSIX device and its run_edition stay out; its pure rules
@@ -25,23 +17,19 @@ if(WIN32)
   set_property(TARGET orbitry_terminal PROPERTY SOURCES ${_terminal_sources})
 endif()
 
-find_package(Threads REQUIRED)
-add_library(orbitry_wincon_core STATIC ${ORBITRY_WINCON_CORE_SOURCES})
-target_link_libraries(orbitry_wincon_core PUBLIC orbitry_terminal orbitry_kit Threads::Threads)
+add_subdirectory(kit/wincon)
 
 if(WIN32)
-  add_library(orbitry_wincon STATIC kit/wincon/win32_console.cpp kit/wincon/win32_run.cpp)
-  target_link_libraries(orbitry_wincon PUBLIC orbitry_wincon_core orbitry_kit)
   target_link_libraries(orbitry PRIVATE orbitry_wincon)
 
-  # GoogleTest from Debian's sources (package googletest), built with the
-  # cross compiler; find_package(GTest) then finds these targets.
   if(ORBITRY_TESTS)
+    # GoogleTest from Debian's sources (package googletest), built with the
+    # cross compiler; its build names the targets GTest::gtest and
+    # GTest::gtest_main, and find_package(GTest) is pointed at them.
     set(ORBITRY_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources for the cross build")
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
     add_subdirectory(${ORBITRY_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-    # (GoogleTest's own build names them GTest::gtest and GTest::gtest_main.)
     file(WRITE ${CMAKE_BINARY_DIR}/gtest-config/GTestConfig.cmake "set(GTest_FOUND TRUE)\n")
     set(GTest_DIR ${CMAKE_BINARY_DIR}/gtest-config CACHE PATH "" FORCE)
     # Listing a test program's cases needs wine: do it when CTest runs.
@@ -64,18 +52,14 @@ if(WIN32)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 endif()
 
-# The device logic's unit tests (tests/wincon_*_test.cpp) link the core; the
-# test programs exist once the tests folder has been read.
-function(orbitry_link_wincon_tests)
-  file(GLOB _wincon_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/wincon_*_test.cpp)
-  foreach(_src ${_wincon_tests})
-    get_filename_component(_name ${_src} NAME_WE)
-    if(TARGET ${_name})
-      target_link_libraries(${_name} PRIVATE orbitry_wincon_core)
-    endif()
-  endforeach()
+# The device test runs the whole program over a fake console, so it also
+# needs the shell; the test program exists once the tests folder is read.
+function(orbitry_link_wincon_device_test)
+  if(TARGET wincon_device_test)
+    target_link_libraries(wincon_device_test PRIVATE orbitry_shell)
+  endif()
 endfunction()
-cmake_language(DEFER CALL orbitry_link_wincon_tests)
+cmake_language(DEFER CALL orbitry_link_wincon_device_test)
 
 # The wine tests, from the native build.
 if(ORBITRY_TESTS AND NOT CMAKE_CROSSCOMPILING)
