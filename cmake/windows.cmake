@@ -37,6 +37,12 @@ if(WIN32)
     # The host's pkg-config knows only host libraries (libvterm for the
     # renderer test, which then reports itself skipped).
     set(CMAKE_DISABLE_FIND_PACKAGE_PkgConfig TRUE)
+
+    # The end-to-end tests' helper that checks the console after a run.
+    add_executable(console_probe tests/wine/console_probe.cpp)
+    target_link_libraries(console_probe PRIVATE orbitry_flags)
+    target_link_options(console_probe PRIVATE -municode)
+    set_target_properties(console_probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   endif()
 
   # The zip: orbitry.exe, the README and the licence, side by side.
@@ -45,6 +51,8 @@ if(WIN32)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
     install(FILES LICENSE DESTINATION . COMPONENT windows)
   endif()
+  # Packing needs orbitry.exe only, not every test program.
+  set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
   set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
   set(CPACK_COMPONENTS_ALL windows)
   set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)

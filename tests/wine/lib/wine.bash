@@ -22,10 +22,16 @@ start_wine() {
     echo "wine prefix ready in $((SECONDS - t0)) s"
 }
 
-# The ids of the processes that run in our prefix (the server's programs).
+# The ids of the wine programs that run in our prefix (the server's
+# programs): processes of wine's own loader with our prefix.
 prefix_pids() {
-    local p
+    local p wine_dir
+    wine_dir="$(dirname "$(readlink -f "$WINE")")"
     for p in /proc/[0-9]*; do
+        case "$(readlink "$p/exe" 2>/dev/null)" in
+            "$wine_dir"/*) ;;
+            *) continue ;;
+        esac
         if { tr '\0' '\n' <"$p/environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
             echo "${p#/proc/}"
         fi
