@@ -225,6 +225,31 @@ TEST_F(ShipBuilderTest, FreighterAsksForEnginesOnly) {
     EXPECT_EQ(row_text(dev.frames()[engines.front()], 5, 23, 34), "Tech Level 1");
 }
 
+// Only exactly "y" asks for the count; "Y", "yes", "n" and an empty answer
+// go straight to the result screen, with no row 17.
+TEST_F(ShipBuilderTest, OnlyLowerCaseYAsksForTheCount) {
+    struct Case {
+        const char* answer;
+        bool asks_count;
+    };
+    for (const Case& c : {Case{"y", true}, Case{"Y", false}, Case{"yes", false}, Case{"n", false},
+                          Case{"", false}}) {
+        SCOPED_TRACE(c.answer);
+        ScriptedDevice d;
+        Console k{d};
+        d.enter().ext(kDown).enter().enter().enter().enter();  // Nocturne, tech 2
+        d.line(c.answer);
+        EXPECT_THROW(calc::SHIPBLDR(k), ScriptEnd);
+        // The script ends at the count prompt, or at the result's key wait.
+        const Screen& s = k.screen();
+        EXPECT_EQ(row_text(s, 9, 11, 38) == "number of Torps. to build=? ", c.asks_count) << dump(s);
+        EXPECT_EQ(trimmed(row_text(s, 18, 5, 60)) == "Press any key to continue...", !c.asks_count);
+        if (!c.asks_count) {
+            EXPECT_EQ(trimmed(row_text(s, 17, 5, 60)), "");
+        }
+    }
+}
+
 // Counts are taken as typed, negative and fractional ones too.
 TEST_F(ShipBuilderTest, TorpedoCountsAreTakenAsTyped) {
     struct Case {
