@@ -244,6 +244,22 @@ TEST_F(TaxCalcTest, NoOnTheFirstQuestionLeaves) {
     run_through();
 }
 
+// A tax of 10,000,000 or more is printed as the whole number it is, every
+// digit shown (not as 1.8E+07).
+TEST_F(TaxCalcTest, LargeTaxesPrintedWhole) {
+    dev.line("100").line("1e10").line("0");
+    pick(1, 9);  // Unity
+    pick(9, 1);  // Humanoid
+    const auto& s = run_out();
+    const std::string head = "Max amount of tax collected @ % 100 is =  ";
+    const std::string line = line_at(s, 11);
+    ASSERT_EQ(line.rfind(head, 0), 0u) << dump(s);
+    const std::string tax = line.substr(head.size());
+    EXPECT_EQ(tax.size(), 8u) << tax;  // about 18,000,000
+    EXPECT_EQ(tax.find_first_not_of("0123456789"), std::string::npos) << tax;
+    EXPECT_EQ(tax.substr(0, 2), "18") << tax;
+}
+
 // Populations whose taxes would pass the single-precision range are refused
 // as prompted input refuses a number too large for single precision: the
 // typed answer stays, "Overflow" and "Redo from start" follow, and the prompt

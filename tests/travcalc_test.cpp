@@ -217,9 +217,18 @@ TEST_F(TravCalcTest, FarthestPoints) {
     EXPECT_EQ(all.find("nan"), std::string::npos);
     EXPECT_EQ(line_at(s, 8), "Distance Travelled = 1E+19") << all;
 
-    TravelRun run;
-    run.typed({"-40000", "0", "0", "0", "1", "n"});
-    EXPECT_EQ(line_at(run.run_out(), 8), "Distance Travelled = 40000");
+    // Whole numbers of every size are printed with all their digits, never
+    // as a single-precision figure (1E+07, 1.234568E+07).
+    struct Far {
+        const char* start_x;
+        const char* distance;
+    };
+    for (const Far& f : {Far{"-36500", "40000"}, Far{"-9996500", "10000000"},
+                         Far{"-12342178", "12345678"}}) {
+        TravelRun run;
+        run.typed({f.start_x, "0", "3500", "0", "9", "n"});
+        EXPECT_EQ(line_at(run.run_out(), 8), std::string("Distance Travelled = ") + f.distance);
+    }
 }
 
 TEST_F(TravCalcTest, YesRunsAgainAndKeepsTheAnswer) {
