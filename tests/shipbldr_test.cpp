@@ -19,10 +19,11 @@ using kit::ScriptedDevice;
 using kit::ScriptEnd;
 using test::dump;
 using test::row_text;
+using test::row_trimmed;
 
 namespace {
 
-using orbitry::kit::keys::kDown;
+using namespace kit::keys;  // key codes and key texts
 
 // Result-window attribute (0 on 7) and the reversed bar of a 0-on-7 list.
 constexpr int kWindowAttr = 0x70;
@@ -45,12 +46,7 @@ protected:
 
     // Text of a result line: the window's inside from column 5, trailing
     // blanks dropped.
-    std::string line(int row) const { return trimmed(row_text(con.screen(), row, 5, 60)); }
-
-    static std::string trimmed(std::string t) {
-        while (!t.empty() && t.back() == ' ') t.pop_back();
-        return t;
-    }
+    std::string line(int row) const { return row_trimmed(con.screen(), row, 5, 60); }
 
     bool any_frame_shows(const std::string& text) const {
         for (const Screen& s : dev.frames())
@@ -171,7 +167,7 @@ TEST_F(ShipBuilderTest, TorpedoSubChoiceMark2PhotonOrGammaBombs) {
         d.enter().line("y").line("3");
         EXPECT_THROW(calc::SHIPBLDR(k), ScriptEnd);
 
-        const auto at = [&](int row) { return trimmed(row_text(k.screen(), row, 5, 60)); };
+        const auto at = [&](int row) { return row_trimmed(k.screen(), row, 5, 60); };
         EXPECT_EQ(at(3), std::string("Cost of Ship is             = ") + c.mc + " MC.");
         EXPECT_EQ(at(4), std::string("Amount of Tritanium Needed  = ") + c.tri);
         EXPECT_EQ(at(5), std::string("Amount of Duranium Needed   = ") + c.dur);
@@ -243,9 +239,9 @@ TEST_F(ShipBuilderTest, OnlyLowerCaseYAsksForTheCount) {
         // The script ends at the count prompt, or at the result's key wait.
         const Screen& s = k.screen();
         EXPECT_EQ(row_text(s, 9, 11, 38) == "number of Torps. to build=? ", c.asks_count) << dump(s);
-        EXPECT_EQ(trimmed(row_text(s, 18, 5, 60)) == "Press any key to continue...", !c.asks_count);
+        EXPECT_EQ(row_trimmed(s, 18, 5, 60) == "Press any key to continue...", !c.asks_count);
         if (!c.asks_count) {
-            EXPECT_EQ(trimmed(row_text(s, 17, 5, 60)), "");
+            EXPECT_EQ(row_trimmed(s, 17, 5, 60), "");
         }
     }
 }
@@ -297,7 +293,7 @@ TEST_F(ShipBuilderTest, CountWhoseCostOverflowsIsAskedAgain) {
             break;
         }
         EXPECT_TRUE(asked_again);
-        EXPECT_EQ(trimmed(row_text(k.screen(), 17, 5, 60)),
+        EXPECT_EQ(row_trimmed(k.screen(), 17, 5, 60),
                   " 5 torpedo(s) were built at a cost of  10  MC.");
     }
 }
@@ -375,8 +371,8 @@ TEST_F(ShipBuilderTest, SecondPassAndClosingQuestions) {
 
     // The second result screen: the Outrider with no row 17.
     const Screen& result = dev.frames()[second - 1];
-    EXPECT_EQ(trimmed(row_text(result, 7, 5, 60)), "Ship Name : Outrider Class Scout") << dump(result);
-    EXPECT_EQ(trimmed(row_text(result, 17, 5, 60)), "");
+    EXPECT_EQ(row_trimmed(result, 7, 5, 60), "Ship Name : Outrider Class Scout") << dump(result);
+    EXPECT_EQ(row_trimmed(result, 17, 5, 60), "");
 
     for (const kit::Cell& cell : con.screen().cells) {
         ASSERT_EQ(cell.ch, ' ');

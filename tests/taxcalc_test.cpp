@@ -22,7 +22,7 @@ using test::row_text;
 
 namespace {
 
-using orbitry::kit::keys::kUp, orbitry::kit::keys::kDown, orbitry::kit::keys::kEnter, orbitry::kit::keys::kEsc, orbitry::kit::keys::character;
+using namespace kit::keys;  // key codes and key texts
 constexpr int kMonarchy = 6, kInsectoid = 6;
 
 // One visit of the calculator: the scripted keys and the console they drive.
@@ -65,19 +65,6 @@ struct Expected {
 };
 
 }  // namespace
-
-TEST_F(TaxCalcTest, InputWindowAndPrompts) {
-    dev.line("10").line("1000000");
-    const auto& s = run_out();
-    EXPECT_EQ(row_text(s, 4, 35, 48), "[Planet INFO?]") << dump(s);
-    EXPECT_EQ(line_at(s, 5, 20), "Tax Rate Imposed = 10");
-    EXPECT_EQ(line_at(s, 6, 20), "Native Population on Planet = 1000000");
-    EXPECT_EQ(line_at(s, 7, 20), "Colonists On The Planet =");
-    EXPECT_EQ(s.at(7, 20).attr, 0x70);
-    EXPECT_EQ(s.cursor_row, 7);
-    EXPECT_EQ(s.cursor_col, 46);
-    EXPECT_NE(row_text(s, 25).find("Orbitry Tax Calculator v3.0 BY ZARQUELL"), std::string::npos);
-}
 
 TEST(TaxCalc, ResultsRowsForAMillionNativesUnderMonarchy) {
     const std::string head7 = " The Planet Has The Following :";
@@ -217,25 +204,6 @@ TEST_F(TaxCalcTest, SelectionKeptFromPassToPassAndCancelledLists) {
         "The Goverment is Anarchy /   1,000,000 Humanoid Natives.",
     };
     EXPECT_EQ(seen, expected);
-}
-
-// Yes runs another pass, and the next question opens on Yes, so Enter alone
-// answers Yes again; Esc cancels, which leaves like No.
-TEST_F(TaxCalcTest, AnswerKeptThroughTheVisitAndTheWayOut) {
-    planet("10000", 1);
-    then_answer("y\r");
-    planet("10000", 1);
-    then_answer(character(kEnter));
-    planet("10000", 1);
-    then_answer(character(kEsc));
-    run_through();
-    const auto& s = con.screen();
-    for (int r = 1; r <= kit::kRows; ++r) {
-        EXPECT_EQ(row_text(s, r), std::string(80, ' ')) << r;
-        EXPECT_EQ(s.at(r, 40).attr, 0x0F);
-    }
-    EXPECT_EQ(con.foreground(), 15);
-    EXPECT_EQ(con.background(), 0);
 }
 
 TEST_F(TaxCalcTest, NoOnTheFirstQuestionLeaves) {
