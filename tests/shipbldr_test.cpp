@@ -346,7 +346,7 @@ TEST_F(ShipBuilderTest, SecondPassAndClosingQuestions) {
     enter();
     // Pass 2: the race list opens on item 2 (the last selection); Up to
     // race 1, then hull 1, engine tech 1, beam tech 1 and "Laser".
-    dev.ext(72);
+    dev.ext(kUp);
     for (int i = 0; i < 5; ++i) enter();
     dev.key(" ");
     dev.type("n");

@@ -181,7 +181,7 @@ TEST_F(TaxCalcTest, RaceListOpensOnTheGovernmentsNumber) {
 // cancelled list comes back with the highlight on item 1.
 TEST_F(TaxCalcTest, SelectionKeptFromPassToPassAndCancelledLists) {
     planet("20000", 3);  // Monarchy, Reptilian
-    then_answer("y\r");
+    then_answer("y" + character(kEnter));
     dev.line("10").line("1000000").line("20000");
     dev.enter().enter();
     then_answer(character(kEnter));  // the next question opens on Yes
