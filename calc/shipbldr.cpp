@@ -73,17 +73,17 @@ std::int16_t pick(kit::Console& con, Visit& v, const std::string& title,
     return v.selection;
 }
 
-// A component's tech level, and the sub-choice's item when that level opens
-// one (0 otherwise).
-int pick_tech(kit::Console& con, Visit& v, const std::string& title,
-              const std::vector<std::string>& tech_levels, int sub_choice_tech,
-              SubChoice sub_choice, int& sub_item) {
+// A component's table key, from its tech level and, when that level opens
+// the sub-choice, the item taken there.
+int pick_key(kit::Console& con, Visit& v, const std::string& title,
+             const std::vector<std::string>& tech_levels, int sub_choice_tech, SubChoice sub_choice,
+             int (*key_of)(int tech_level, int sub_item)) {
     con.cls();
     const int tech = pick(con, v, title, tech_levels, "2:23", 7, 0);
-    sub_item = 0;
+    int sub_item = 0;
     if (tech == sub_choice_tech)
         sub_item = pick(con, v, "Which One", sub_choice_items(sub_choice), "2:23", 3, 1);
-    return tech;
+    return key_of(tech, sub_item);
 }
 
 // The lists of one pass: race, hull, engines, then beam weapons and torpedo
@@ -112,17 +112,12 @@ Picks pick_ship(kit::Console& con, Visit& v) {
     con.cls();
     picks.engine = engine_entry(pick(con, v, "Select Engine Tech", tech_levels, "2:23", 7, 0));
 
-    int sub_item = 0;
-    if (picks.hull->value(field::beams) != 0) {
-        const int tech = pick_tech(con, v, "Select Beam Weapons Tech", tech_levels,
-                                   kBeamSubChoiceTech, SubChoice::beam, sub_item);
-        picks.beam = beam_entry(beam_key(tech, sub_item));
-    }
-    if (picks.hull->value(field::tubes) != 0) {
-        const int tech = pick_tech(con, v, "Select Torpedos Tech", tech_levels,
-                                   kTorpedoSubChoiceTech, SubChoice::torpedo, sub_item);
-        picks.torpedo = torpedo_entry(torpedo_key(tech, sub_item));
-    }
+    if (picks.hull->value(field::beams) != 0)
+        picks.beam = beam_entry(pick_key(con, v, "Select Beam Weapons Tech", tech_levels,
+                                         kBeamSubChoiceTech, SubChoice::beam, beam_key));
+    if (picks.hull->value(field::tubes) != 0)
+        picks.torpedo = torpedo_entry(pick_key(con, v, "Select Torpedos Tech", tech_levels,
+                                               kTorpedoSubChoiceTech, SubChoice::torpedo, torpedo_key));
     return picks;
 }
 
@@ -143,11 +138,10 @@ Torpedoes ask_torpedoes(kit::Console& con, const ShipPrice& price) {
 }
 
 // The result window, over whatever the last list and the torpedo window left
-// (the screen is not cleared first).
+// (the screen is not cleared first); a hull without beam weapons or tubes
+// shows no name for them.
 void show_ship(kit::Console& con, const Picks& picks, const ShipPrice& price,
                const Torpedoes& torpedoes) {
-    static constexpr ComponentEntry kNoComponent{"", 0, 0, 0, 0};
-    static constexpr TorpedoEntry kNoTorpedo{"", 0, 0, 0, 0, 0};
     const std::vector<std::string> captions = field_captions();
     con.set_colours(0, 15);
     int row = 3;
@@ -177,10 +171,10 @@ void show_ship(kit::Console& con, const Picks& picks, const ShipPrice& price,
             con.print(picks.engine->name);
         } else if (f == field::beams) {
             con.print("  ");
-            con.print((picks.beam != nullptr ? *picks.beam : kNoComponent).name);
+            con.print(picks.beam != nullptr ? picks.beam->name : "");
         } else if (f == field::tubes) {
             con.print("  ");
-            con.print((picks.torpedo != nullptr ? *picks.torpedo : kNoTorpedo).name);
+            con.print(picks.torpedo != nullptr ? picks.torpedo->name : "");
         }
     }
     next_line();
