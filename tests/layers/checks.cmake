@@ -25,7 +25,8 @@ foreach(row ${LAYER_CHECKS})
   target_link_libraries(check_${check} PRIVATE ${layer})
   string(REPLACE "." "\\." above_pattern "${above}")
   add_test(NAME layers_${check}
-           COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target check_${check})
+           COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --config $<CONFIG>
+                   --target check_${check})
   set_tests_properties(layers_${check} PROPERTIES
     LABELS build
     RESOURCE_LOCK build_folder
