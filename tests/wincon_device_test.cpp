@@ -92,7 +92,11 @@ public:
     }
 
     WindowSize window_size() override { return window; }
-    void fit_buffer(WindowSize size) override { buffer = size; }
+    bool fit_buffer(WindowSize size) override {
+        const bool changed = !(buffer == size);
+        buffer = size;
+        return changed;
+    }
     void write_cells(const std::vector<ConsoleCell>& c, int width, int height) override {
         EXPECT_EQ(c.size(), static_cast<std::size_t>(width * height));
         EXPECT_EQ(width, buffer.width) << "the frame covers the whole buffer";
@@ -268,6 +272,20 @@ TEST_F(DeviceTest, AResizeThatStillFitsRedrawsTheWholeWindowAndIsReported) {
     EXPECT_EQ(e->kind, InputEvent::Kind::resize);
     EXPECT_EQ(api.buffer, (WindowSize{90, 28}));
     EXPECT_EQ(api.cells.size(), 90u * 28u);
+    EXPECT_EQ(api.row(1, 1, 5), "Title");
+}
+
+TEST_F(DeviceTest, ABufferResizedByTheConsoleIsFittedToTheWindowAgain) {
+    dev.present(screen_with("Title", 1, 0x13));
+    const int writes = api.writes;
+    // The console says nothing: the next wake finds it.
+    api.buffer = {80, 150};
+    api.keys({text('x')});
+    auto e = dev.poll(5);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->key, "x") << "the window kept its size: no resize for the program";
+    EXPECT_EQ(api.buffer, (WindowSize{80, 25}));
+    EXPECT_EQ(api.writes, writes + 1);
     EXPECT_EQ(api.row(1, 1, 5), "Title");
 }
 

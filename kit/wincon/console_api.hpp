@@ -74,8 +74,9 @@ public:
     // The size of the console window as the user sees it now.
     virtual WindowSize window_size() = 0;
     // Makes the screen buffer exactly `size` cells with its window at the
-    // top left, so there is nothing to scroll.
-    virtual void fit_buffer(WindowSize size) = 0;
+    // top left, so there is nothing to scroll. Cheap when it already is;
+    // true when something had to change.
+    virtual bool fit_buffer(WindowSize size) = 0;
     // Stores width x height cells (row by row) at the buffer's top left.
     virtual void write_cells(const std::vector<ConsoleCell>& cells, int width, int height) = 0;
     // Places the cursor (0-based) and shows or hides it.

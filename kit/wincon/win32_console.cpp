@@ -38,12 +38,12 @@ WindowSize Win32Console::window_size() {
     return {info.srWindow.Right - info.srWindow.Left + 1, info.srWindow.Bottom - info.srWindow.Top + 1};
 }
 
-void Win32Console::fit_buffer(WindowSize size) {
+bool Win32Console::fit_buffer(WindowSize size) {
     std::lock_guard guard(lock_);
     CONSOLE_SCREEN_BUFFER_INFO info{};
-    if (GetConsoleScreenBufferInfo(buffer_, &info) == FALSE || size.width <= 0 || size.height <= 0) return;
+    if (GetConsoleScreenBufferInfo(buffer_, &info) == FALSE || size.width <= 0 || size.height <= 0) return false;
     const SHORT w = static_cast<SHORT>(size.width), h = static_cast<SHORT>(size.height);
-    if (info.dwSize.X == w && info.dwSize.Y == h && info.srWindow.Left == 0 && info.srWindow.Top == 0) return;
+    if (info.dwSize.X == w && info.dwSize.Y == h && info.srWindow.Left == 0 && info.srWindow.Top == 0) return false;
     // The window never reaches past the buffer: shrink it first, then set
     // the buffer, then put the window at the top left over all of it.
     const SMALL_RECT inside{0, 0, static_cast<SHORT>(std::min<int>(w, info.srWindow.Right - info.srWindow.Left + 1) - 1),
@@ -52,6 +52,7 @@ void Win32Console::fit_buffer(WindowSize size) {
     SetConsoleScreenBufferSize(buffer_, COORD{w, h});
     const SMALL_RECT whole{0, 0, static_cast<SHORT>(w - 1), static_cast<SHORT>(h - 1)};
     SetConsoleWindowInfo(buffer_, TRUE, &whole);
+    return true;
 }
 
 void Win32Console::write_cells(const std::vector<ConsoleCell>& cells, int width, int height) {

@@ -18,7 +18,7 @@ public:
     Win32Console(HANDLE in, HANDLE buffer, std::mutex& lock) : in_(in), buffer_(buffer), lock_(lock) {}
 
     WindowSize window_size() override;
-    void fit_buffer(WindowSize size) override;
+    bool fit_buffer(WindowSize size) override;
     void write_cells(const std::vector<ConsoleCell>& cells, int width, int height) override;
     void set_cursor(int x, int y, bool visible) override;
     bool wait_input(int timeout_ms) override;

@@ -19,8 +19,8 @@ bool WinConDevice::blink_phase() { return (api_.now_ms() / kBlinkPhaseMs) % 2 ==
 void WinConDevice::draw() {
     if (!have_last_ || !size_fits(size_.width, size_.height)) return;
     drawn_phase_ = blink_phase();
-    api_.write_cells(frame_cells(last_, size_.width, size_.height, drawn_phase_), std::max(size_.width, kCols),
-                     std::max(size_.height, kRows));
+    const WindowSize buffer = buffer_size();
+    api_.write_cells(frame_cells(last_, buffer.width, buffer.height, drawn_phase_), buffer.width, buffer.height);
     api_.set_cursor(last_.cursor_col - 1, last_.cursor_row - 1, last_.cursor_visible);
 }
 
@@ -30,10 +30,12 @@ bool WinConDevice::check_size() {
     size_known_ = true;
     size_ = now;
     hold_while_too_small();
-    api_.fit_buffer({std::max(size_.width, kCols), std::max(size_.height, kRows)});
+    api_.fit_buffer(buffer_size());
     draw();
     return true;
 }
+
+WindowSize WinConDevice::buffer_size() const { return {std::max(size_.width, kCols), std::max(size_.height, kRows)}; }
 
 void WinConDevice::hold_while_too_small() {
     while (!size_fits(size_.width, size_.height)) {
@@ -56,7 +58,16 @@ void WinConDevice::present(const Screen& screen) {
     last_ = screen;
     have_last_ = true;
     last_blinks_ = has_blink(screen);
-    if (!check_size()) draw();
+    if (!check_size()) {
+        api_.fit_buffer(buffer_size());
+        draw();
+    }
+}
+
+void WinConDevice::refit() {
+    // A console may give the buffer a size of its own (its configured
+    // scroll-back) after the program fitted it, and say nothing.
+    if (api_.fit_buffer(buffer_size())) draw();
 }
 
 void WinConDevice::take_input() {
@@ -70,7 +81,7 @@ void WinConDevice::take_input() {
                 break;
             }
             case InputRecord::Kind::mouse: events_.push_back(InputEvent::of_mouse(mouse_.take(r.mouse))); break;
-            case InputRecord::Kind::resize:  // the size is read afresh below
+            case InputRecord::Kind::resize:  // the size is read afresh after
             case InputRecord::Kind::other: break;
         }
     }
@@ -95,6 +106,7 @@ std::optional<InputEvent> WinConDevice::poll(int timeout_ms) {
             // the console reports only changes of the buffer's size, and a
             // window made smaller may leave the buffer as it was.
             if (check_size()) return InputEvent::of_resize();
+            refit();
         }
         if (blinking && blink_phase() != drawn_phase_) draw();
         if (events_.empty() && api_.now_ms() >= deadline) return std::nullopt;

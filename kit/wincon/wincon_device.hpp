@@ -52,6 +52,11 @@ private:
     bool blink_phase();
     // Turns the waiting input records into events.
     void take_input();
+    // Fits the buffer to the window again where the console changed it,
+    // and draws again if so.
+    void refit();
+    // The buffer the window is drawn in: the window's size, at least 80 x 25.
+    WindowSize buffer_size() const;
 
     ConsoleApi& api_;
     ToneQueue& tones_;

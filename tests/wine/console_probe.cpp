@@ -1,15 +1,21 @@
 // A test-only Windows program for the wine end-to-end tests: runs a program
 // on its own console and tells whether the console came back as it was.
 //   console_probe.exe PROGRAM   runs PROGRAM and waits for its end
+//   console_probe.exe --show    prints the 25 rows that the running
+//                               orbitry.exe shows, for tests that cannot
+//                               read its window otherwise, and a 26th line
+//                               "buffer WxH window WxH"
 // Before and after it reads the console's title, input and output modes and
 // the cursor, and after it checks that its own screen buffer is the active
 // one again (a mark written to the active buffer must show in its own); then
 // it prints "status=N same-console" or "status=N changed: ..." with what
 // differs. It ignores Ctrl+C itself, so that only PROGRAM acts on it.
 #include <windows.h>
+#include <tlhelp32.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -60,9 +66,55 @@ bool ours_is_active() {
 
 BOOL WINAPI ignore(DWORD) { return TRUE; }
 
+// The id of a running orbitry.exe, 0 when there is none.
+DWORD find_orbitry() {
+    HANDLE snap = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    DWORD found = 0;
+    for (BOOL more = Process32FirstW(snap, &entry); more != FALSE; more = Process32NextW(snap, &entry)) {
+        if (_wcsicmp(entry.szExeFile, L"orbitry.exe") == 0) found = entry.th32ProcessID;
+    }
+    CloseHandle(snap);
+    return found;
+}
+
+// Prints the top 25 rows of 80 cells of orbitry's active screen buffer as
+// UTF-8 lines on standard output (which must not be a console).
+int show() {
+    HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    const DWORD pid = find_orbitry();
+    FreeConsole();
+    if (pid == 0 || AttachConsole(pid) == FALSE) {
+        std::fputs("console_probe: no orbitry.exe console to read\n", stderr);
+        return 2;
+    }
+    HANDLE active = active_buffer();
+    std::vector<wchar_t> row(80);
+    std::string text;
+    for (SHORT r = 0; r < 25; ++r) {
+        DWORD got = 0;
+        ReadConsoleOutputCharacterW(active, row.data(), 80, COORD{0, r}, &got);
+        char utf8[400];
+        const int n = WideCharToMultiByte(CP_UTF8, 0, row.data(), static_cast<int>(got), utf8, sizeof utf8, nullptr, nullptr);
+        text.append(utf8, static_cast<std::size_t>(n));
+        text += '\n';
+    }
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    GetConsoleScreenBufferInfo(active, &info);
+    text += "buffer " + std::to_string(info.dwSize.X) + "x" + std::to_string(info.dwSize.Y) + " window " +
+            std::to_string(info.srWindow.Right - info.srWindow.Left + 1) + "x" +
+            std::to_string(info.srWindow.Bottom - info.srWindow.Top + 1) + "\n";
+    CloseHandle(active);
+    DWORD written = 0;
+    WriteFile(out, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    if (argc == 2 && std::wstring(argv[1]) == L"--show") return show();
     if (argc != 2) {
         std::fputs("usage: console_probe PROGRAM\n", stderr);
         return 2;
