@@ -11,7 +11,7 @@ constexpr std::string_view kUsage = "usage: orbitry [--help | --version]\n";
 
 constexpr std::string_view kVersion =
     "orbitry 3.0\n"
-    "Copyright (c) the Orbitry authors; free software under the MIT licence.\n";
+    "Copyright (c) 2026 the Orbitry authors; free software under the MIT licence.\n";
 
 // Follows the usage line in --help: what the program is, the keys and where
 // the manual is.

@@ -33,7 +33,7 @@ TEST(CommandLine, VersionIsTheNumberAndTheLicence) {
     EXPECT_EQ(c.err, "");
     EXPECT_EQ(c.out,
               "orbitry 3.0\n"
-              "Copyright (c) the Orbitry authors; free software under the MIT licence.\n");
+              "Copyright (c) 2026 the Orbitry authors; free software under the MIT licence.\n");
 }
 
 TEST(CommandLine, HelpSaysWhatItIsTheKeysAndWhereTheManualIs) {
