@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all build run test test-packages clean
+.PHONY: all build run test test-packages screens clean
 
 all: build
 
@@ -25,6 +25,12 @@ test-packages:
 test: test-packages
 	$(MAKE) build
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
+
+# The README's pictures of the screens, made again from the program's cells;
+# a test fails while a committed picture differs from what the program shows.
+screens: test-packages
+	$(MAKE) build
+	./$(BUILD)/orbitry_screens_svg write docs/screens
 
 clean:
 	rm -rf $(BUILD)
