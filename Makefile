@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all build run test test-packages screens clean
+.PHONY: all build run test test-packages unit screens clean
 
 all: build
 
@@ -31,6 +31,11 @@ test: test-packages
 screens: test-packages
 	$(MAKE) build
 	./$(BUILD)/orbitry_screens_svg write docs/screens
+
+# The fast headless tests alone (CTest label unit; the others are emulator,
+# e2e and build).
+unit: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L unit
 
 clean:
 	rm -rf $(BUILD)
