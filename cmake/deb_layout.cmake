@@ -14,6 +14,13 @@ function(orbitry_gzip from to)
   execute_process(COMMAND ${_gzip} -9 -n -c "${from}" OUTPUT_FILE "${to}" COMMAND_ERROR_IS_FATAL ANY)
   file(CHMOD "${to}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 endfunction()
+# Copies a file into the package, readable by all whatever the umask.
+function(orbitry_place from to)
+  get_filename_component(folder "${to}" DIRECTORY)
+  file(MAKE_DIRECTORY "${folder}")
+  file(COPY_FILE "${from}" "${to}")
+  file(CHMOD "${to}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+endfunction()
 
 file(MAKE_DIRECTORY "${_root}/games")
 file(RENAME "${_root}/bin/orbitry" "${_root}/games/orbitry")
@@ -24,11 +31,7 @@ execute_process(COMMAND ${CPACK_ORBITRY_STRIP} --strip-all --remove-section=.com
 orbitry_gzip("${_root}/share/man/man6/orbitry.6" "${_root}/share/man/man6/orbitry.6.gz")
 file(REMOVE "${_root}/share/man/man6/orbitry.6")
 
-file(MAKE_DIRECTORY "${_doc}")
-file(COPY_FILE "${CPACK_ORBITRY_PACKAGING_DIR}/copyright" "${_doc}/copyright")
-file(CHMOD "${_doc}/copyright" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+orbitry_place("${CPACK_ORBITRY_PACKAGING_DIR}/copyright" "${_doc}/copyright")
 orbitry_gzip("${CPACK_ORBITRY_SOURCE_DIR}/packaging/changelog" "${_doc}/changelog.gz")
 
-file(MAKE_DIRECTORY "${_root}/share/lintian/overrides")
-file(COPY_FILE "${CPACK_ORBITRY_SOURCE_DIR}/packaging/lintian-overrides" "${_root}/share/lintian/overrides/orbitry")
-file(CHMOD "${_root}/share/lintian/overrides/orbitry" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+orbitry_place("${CPACK_ORBITRY_SOURCE_DIR}/packaging/lintian-overrides" "${_root}/share/lintian/overrides/orbitry")

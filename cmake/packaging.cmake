@@ -10,16 +10,12 @@ include(GNUInstallDirs)
 install(TARGETS orbitry RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES man/orbitry.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
-# The person who answers for a package built here. Debian's packaging tools
-# take it from DEBFULLNAME and DEBEMAIL; without them the maker's name with an
-# address under the reserved .invalid domain, which says plainly that nobody
-# reads it.
-if(DEFINED ENV{DEBEMAIL} AND DEFINED ENV{DEBFULLNAME})
-  set(_orbitry_maintainer "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
-else()
-  set(_orbitry_maintainer "ZARQUELL <zarquell@orbitry.invalid>")
-endif()
-set(ORBITRY_MAINTAINER "${_orbitry_maintainer}" CACHE STRING "The Debian package's maintainer: name <address>")
+# The person who answers for a package built here: whoever builds one to hand
+# on names themselves with -DORBITRY_MAINTAINER="Name <address>". The default
+# is the maker's name with an address under the reserved .invalid domain,
+# which says plainly that nobody reads it.
+set(ORBITRY_MAINTAINER "ZARQUELL <zarquell@orbitry.invalid>" CACHE STRING
+    "The Debian package's maintainer: name <address>")
 
 # The machine-readable copyright file, its notice and licence text taken from
 # LICENSE (the licence from "Permission" on, each line indented, blank lines
