@@ -12,6 +12,9 @@ int main(int argc, char** argv) {
     std::fputs(asked.out.c_str(), stdout);
     std::fputs(asked.err.c_str(), stderr);
     // A text that could not be written (a full disk, a closed pipe) is a failure.
-    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) return 1;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        std::fputs("orbitry: cannot write to standard output\n", stderr);
+        return 1;
+    }
     return asked.status;
 }

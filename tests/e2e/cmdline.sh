@@ -42,6 +42,7 @@ done
 answers 2 0 1 --help --version
 
 if [ -w /dev/full ]; then
-    "$ORBITRY" --version >/dev/full 2>/dev/null && fail "--version into a full device reported success"
+    "$ORBITRY" --version >/dev/full 2>"$work/err" && fail "--version into a full device reported success"
+    [ "$(cat "$work/err")" = "orbitry: cannot write to standard output" ] || fail "--version into a full device: no message"
 fi
 echo "cmdline: ok"
