@@ -10,10 +10,10 @@
 # labelled `windows` cross-builds in its own folder and runs the wine tests.
 
 if(WIN32)
-  # The terminal's POSIX device and its run_edition stay out; its pure rules
+  # The terminal's POSIX device, run_edition and help lines stay out; its pure rules
   # (code page 437, the size notice, the key decoder...) are shared.
   get_target_property(_terminal_sources orbitry_terminal SOURCES)
-  list(FILTER _terminal_sources EXCLUDE REGEX "kit/terminal/(posix_terminal|run_terminal|tty_guard)\\.cpp$")
+  list(FILTER _terminal_sources EXCLUDE REGEX "kit/terminal/(edition_help|posix_terminal|run_terminal|tty_guard)\\.cpp$")
   set_property(TARGET orbitry_terminal PROPERTY SOURCES ${_terminal_sources})
 endif()
 
@@ -58,6 +58,7 @@ if(WIN32)
   set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
   set(CPACK_ARCHIVE_FILE_NAME orbitry-${PROJECT_VERSION}-windows)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+  set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/cmake/windows_cpack.cmake)
 endif()
 
 # The device test runs the whole program over a fake console, so it also

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "kit/console.hpp"
 
@@ -15,5 +16,15 @@ namespace orbitry::kit {
 // the program's own on a normal end, 1 after "Illegal function call" or
 // any other failure (the edition says how it reports them).
 int run_edition(const std::function<int(Console&)>& program);
+
+// The lines of --help that differ between editions, each ending in a line
+// end: `start` is the line that says where the main menu starts (it begins
+// "in 16 colours."), `closing` runs from the sentence on the mouse to the
+// line that says where the manual is. Defined beside run_edition.
+struct EditionHelp {
+    std::string_view start;
+    std::string_view closing;
+};
+EditionHelp edition_help();
 
 }  // namespace orbitry::kit
