@@ -43,6 +43,11 @@ if(WIN32)
     target_link_libraries(console_probe PRIVATE orbitry_flags)
     target_link_options(console_probe PRIVATE -municode)
     set_target_properties(console_probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+    # The terminal edition's probe, on the console: runs as orbitry.exe does
+    # and ends the way its argument names (exit, illegal, throw).
+    add_executable(edition_probe tests/tools/terminal_probe.cpp tests/wine/probe_entry.cpp)
+    target_link_libraries(edition_probe PRIVATE orbitry_wincon orbitry_terminal)
+    set_target_properties(edition_probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   endif()
 
   # The zip: orbitry.exe, the README and the licence, side by side.

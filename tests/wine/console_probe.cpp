@@ -1,6 +1,6 @@
 // A test-only Windows program for the wine end-to-end tests: runs a program
 // on its own console and tells whether the console came back as it was.
-//   console_probe.exe PROGRAM   runs PROGRAM and waits for its end
+//   console_probe.exe PROGRAM [ARG]  runs PROGRAM (with ARG) and waits for its end
 //   console_probe.exe --show    prints the 25 rows that the running
 //                               orbitry.exe shows, for tests that cannot
 //                               read its window otherwise, and a 26th line
@@ -115,8 +115,8 @@ int show() {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc == 2 && std::wstring(argv[1]) == L"--show") return show();
-    if (argc != 2) {
-        std::fputs("usage: console_probe PROGRAM\n", stderr);
+    if (argc != 2 && argc != 3) {
+        std::fputs("usage: console_probe PROGRAM [ARG]\n", stderr);
         return 2;
     }
     SetConsoleCtrlHandler(ignore, TRUE);
@@ -126,6 +126,7 @@ int wmain(int argc, wchar_t** argv) {
     if (!ours_is_active()) std::fputs("console_probe: its own buffer is not the active one\n", stderr);
 
     std::wstring command = L"\"" + std::wstring(argv[1]) + L"\"";
+    if (argc == 3) command += L" " + std::wstring(argv[2]);
     STARTUPINFOW si{};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};

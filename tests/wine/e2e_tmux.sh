@@ -2,7 +2,9 @@
 # orbitry.exe under wine in an 80 x 25 tmux pane, driven by keys: the title
 # screen and the menu, Esc, one case of each calculator typed and read back
 # to the character, F1 and F12 leaving the About screen, "Exit" with status 0
-# and Ctrl+C with status 130, each with the console given back as it was.
+# and Ctrl+C with status 130, and (through the edition probe) "Illegal
+# function call" and another error with status 1 and their message after the
+# console is back; each with the console given back as it was.
 set -u
 ORBITRY="$1"
 source "$(dirname "$0")/lib/console.bash"
@@ -131,4 +133,13 @@ run_probed
 expect_title_screen
 t send-keys -t main C-c
 wait_for_text "^status=130 same-console$" || fail "Ctrl+C: wanted status 130 with the console as it was"
+
+# --- Errors: the message after the console is given back, status 1 ----------------------------
+for case in "illegal:Illegal function call" "throw:orbitry: probe failure"; do
+    run_probed "$EDITION_PROBE" "${case%%:*}"
+    wait_for_text "probe ready" || fail "${case%%:*}: the probe did not start"
+    t send-keys -t main x
+    wait_for_text "^status=1 same-console$" || fail "${case%%:*}: wanted status 1 with the console as it was"
+    has_text "^${case#*:}\$" || fail "${case%%:*}: no message \"${case#*:}\" after the run"
+done
 echo "e2e_tmux: ok"

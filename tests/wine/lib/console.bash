@@ -17,11 +17,14 @@ if [ -z "${WINEPREFIX:-}" ]; then
     trap 'cleanup; stop_wine' EXIT
 fi
 
-# run_probed: starts orbitry from the pane's shell under the console probe,
-# which prints "status=N same-console" (or what changed) when it ends. Wine
-# writes the pane in the locale's character set, so the locale is UTF-8.
+EDITION_PROBE="$(dirname "$ORBITRY")/edition_probe.exe"
+
+# run_probed [PROGRAM [ARG]]: starts PROGRAM (orbitry.exe by default) from
+# the pane's shell under the console probe, which prints "status=N
+# same-console" (or what changed) when it ends. Wine writes the pane in the
+# locale's character set, so the locale is UTF-8.
 run_probed() {
-    type_line "clear; env LC_ALL=C.UTF-8 WINEPREFIX='$WINEPREFIX' WINEDEBUG=-all '$WINE' '$CONSOLE_PROBE' '$ORBITRY'"
+    type_line "clear; env LC_ALL=C.UTF-8 WINEPREFIX='$WINEPREFIX' WINEDEBUG=-all '$WINE' '$CONSOLE_PROBE' '${1:-$ORBITRY}' ${2:-}"
 }
 
 # Whether row ROW shows TEXT on a black background, as the highlight is
