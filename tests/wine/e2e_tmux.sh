@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# orbitry.exe under wine in an 80 x 25 tmux pane, driven by keys: the title
+# orbitry.exe under wine without a console (one line, status 1), then in an
+# 80 x 25 tmux pane, driven by keys: the title
 # screen and the menu, Esc, one case of each calculator typed and read back
 # to the character, F1 and F12 leaving the About screen, "Exit" with status 0
 # and Ctrl+C with status 130, and (through the edition probe) "Illegal
@@ -28,6 +29,13 @@ leave() {
     t send-keys -t main Enter
     expect_title_screen
 }
+
+# Without a console (input and output redirected): one line, status 1.
+out="$(mktemp)"
+"$WINE" "$ORBITRY" </dev/null >"$out" 2>"$out.err"
+[ $? -eq 1 ] || fail "no console: status not 1"
+[ ! -s "$out" ] && [ "$(wc -l <"$out.err")" -eq 1 ] || fail "no console: not one line on standard error alone"
+rm -f "$out" "$out.err"
 
 start_shell 80 25
 t0=$(date +%s%N)
