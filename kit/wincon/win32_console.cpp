@@ -85,7 +85,11 @@ void Win32Console::set_cursor(int x, int y, bool visible) {
 
 bool Win32Console::wait_input(int timeout_ms) {
     const DWORD wait = timeout_ms < 0 ? INFINITE : static_cast<DWORD>(timeout_ms);
-    return WaitForSingleObject(in_, wait) == WAIT_OBJECT_0;
+    const DWORD result = WaitForSingleObject(in_, wait);
+    // A wait that fails at once must still take its time, or the callers'
+    // loops would spin.
+    if (result == WAIT_FAILED) Sleep(timeout_ms < 0 ? 100 : wait);
+    return result == WAIT_OBJECT_0;
 }
 
 std::vector<InputRecord> Win32Console::read_input() {

@@ -125,6 +125,7 @@ int run_edition(const std::function<int(Console&)>& program) {
     auto give_back = [&session] {
         std::lock_guard guard(g_console_lock);
         if (session) session->leave();
+        g_session = nullptr;
     };
     auto fail_with = [&give_back](const std::string& message) {
         give_back();
