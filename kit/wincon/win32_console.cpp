@@ -52,7 +52,12 @@ bool Win32Console::fit_buffer(WindowSize size) {
     SetConsoleScreenBufferSize(buffer_, COORD{w, h});
     const SMALL_RECT whole{0, 0, static_cast<SHORT>(w - 1), static_cast<SHORT>(h - 1)};
     SetConsoleWindowInfo(buffer_, TRUE, &whole);
-    return true;
+    // A console that keeps the buffer as it is (a terminal behind a pseudo
+    // console sizes it itself) changed nothing, and nothing needs drawing.
+    CONSOLE_SCREEN_BUFFER_INFO after{};
+    if (GetConsoleScreenBufferInfo(buffer_, &after) == FALSE) return false;
+    return after.dwSize.X != info.dwSize.X || after.dwSize.Y != info.dwSize.Y ||
+           after.srWindow.Left != info.srWindow.Left || after.srWindow.Top != info.srWindow.Top;
 }
 
 void Win32Console::write_cells(const std::vector<ConsoleCell>& cells, int width, int height) {
