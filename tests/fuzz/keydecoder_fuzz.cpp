@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         drain(decoder);
     }
-    decoder.timeout(orbitry::kit::KeyDecoder::kEscTimeoutMs);
+    decoder.timeout(orbitry::kit::KeyDecoder::kDefaultEscTimeoutMs);
     drain(decoder);
     if (decoder.pending()) std::abort();
     return 0;

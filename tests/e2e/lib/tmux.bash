@@ -22,7 +22,7 @@ fail() {
 # start_shell WIDTH HEIGHT: a detached session with a bare shell and prompt "$ ".
 start_shell() {
     t new-session -d -s main -x "$1" -y "$2" \
-        "env -i PATH=\"$PATH\" HOME=\"${HOME:-/tmp}\" TERM=tmux-256color PS1='$ ' bash --norc --noprofile"
+        "env -i PATH=\"$PATH\" HOME=\"${HOME:-/tmp}\" LC_ALL=C.UTF-8 TERM=tmux-256color PS1='$ ' bash --norc --noprofile"
     wait_for_text '^\$' || fail "no shell prompt"
 }
 
