@@ -259,6 +259,10 @@ void FrameWriter::draw_cells(Pass& pass, bool full) const {
 void FrameWriter::draw_cursor(Pass& pass) const {
     if (cursor_visible_) {
         move_to(pass.out, pass.pen, cursor_.row, cursor_.col);
+        // A key typed at the cursor is echoed in the colours of the cell
+        // there (a prompt's answer field): with them in force already, the
+        // echo is the character alone.
+        set_attr(pass.out, pass.pen, next_[index(cursor_.row, cursor_.col)].attr);
         if (pass.cursor_on != 1) pass.out += "\x1b[?25h";
         pass.cursor_on = 1;
     } else {
