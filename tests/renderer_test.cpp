@@ -289,8 +289,8 @@ TEST(Renderer, NothingChangedWritesNothing) {
     EXPECT_TRUE(writer.frame(s).empty());
 }
 
-// Frames of several rows are one synchronized update; a change inside one
-// row, such as a typed key's echo at a prompt, is written bare.
+// Frames of three rows or more are one synchronized update; a typed key's
+// echo at a prompt and a highlight moving to the next row are written bare.
 TEST(Renderer, SynchronizedUpdateOnlyAroundFramesOfSeveralRows) {
     auto bracketed = [](const std::string& bytes) {
         return bytes.starts_with("\x1b[?2026h") && bytes.ends_with("\x1b[?2026l");
@@ -317,6 +317,9 @@ TEST(Renderer, SynchronizedUpdateOnlyAroundFramesOfSeveralRows) {
     for (int col = 23; col <= 50; ++col) s.at(14, col).attr = 0x07;
     writer.frame(s);
     for (int col = 23; col <= 50; ++col) s.at(14, col).attr = 0x13, s.at(15, col).attr = 0x07;
+    EXPECT_FALSE(bracketed(writer.frame(s)));
+    // A window of three rows opening.
+    for (int row = 5; row <= 7; ++row) s.at(row, 10) = Cell{'#', 0x70};
     EXPECT_TRUE(bracketed(writer.frame(s)));
 }
 

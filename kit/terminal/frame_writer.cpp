@@ -379,7 +379,11 @@ std::string FrameWriter::frame(const Screen& screen, bool blink_on) {
     cursor_visible_ = screen.cursor_visible;
     cursor_ = Position{std::clamp(screen.cursor_row, 1, kRows), std::clamp(screen.cursor_col, 1, kCols)};
     const bool full = !valid_;
-    const bool several_rows = changed_rows() > 1;
+    // Tearing shows where a frame is a picture of several rows (a window
+    // opening, a repaint); a highlight moving between two rows, or an echo
+    // within one, has no half way that looks wrong, and the bracket would
+    // cost more than the change itself.
+    const bool several_rows = changed_rows() >= 3;
 
     Pass best = cheapest(full);
     valid_ = true;

@@ -59,9 +59,10 @@ public:
     void invalidate();
 
     // The bytes that make the terminal show `screen`, cursor included;
-    // empty when the terminal already shows it. A frame that changes more
-    // than one row is one synchronized update, so it never shows half
-    // drawn; a change within one row (a typed key's echo) needs none. blink_on
+    // empty when the terminal already shows it. A frame that changes three
+    // rows or more is one synchronized update, so it never shows half
+    // drawn; smaller changes (a typed key's echo, a highlight moving to the
+    // next row) are written bare. blink_on
     // is the software blink phase (ignored without software blink). The
     // caller must write all of the bytes.
     std::string frame(const Screen& screen, bool blink_on = true);
