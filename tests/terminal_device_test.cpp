@@ -113,6 +113,7 @@ TEST(TerminalDevice, SoftwareBlinkWakesFourTimesASecond) {
     s.at(1, 1) = Cell{'*', 0x9F};
     for (const char* term : {"rxvt-unicode-256color", "xterm-256color"}) {
         const TerminalKind kind = kind_of({{"TERM", term}});
+        ASSERT_EQ(kind.software_blink, std::string_view(term).starts_with("rxvt")) << term;
         FakeTty tty;
         PosixTerminal device(tty, kind);
         device.present(s);

@@ -3,7 +3,8 @@
 // that moves only when the device waits, and a record of everything the
 // device wrote and of every wait it asked for. When the device would sleep
 // with nothing left to wake it, the wait throws FakeTty::Asleep, so no test
-// can hang and a test can tell that the device sleeps for good.
+// can hang and a test can tell that the device sleeps for good; a device
+// that keeps waking (a million waits) throws FakeTty::Restless.
 #pragma once
 
 #include <algorithm>
@@ -23,6 +24,9 @@ class FakeTty : public Tty {
 public:
     struct Asleep : std::runtime_error {
         Asleep() : std::runtime_error("the device sleeps with nothing to wake it") {}
+    };
+    struct Restless : std::runtime_error {
+        Restless() : std::runtime_error("the device keeps waking up with nothing to do") {}
     };
     struct HungUp : std::runtime_error {
         HungUp() : std::runtime_error("the device hung up") {}
@@ -112,6 +116,7 @@ public:
     }
 
     TtyReady wait(bool for_input, bool for_output, int timeout_ms) override {
+        if (waits.size() >= 1000000) throw Restless();
         waits.push_back({for_input, for_output, timeout_ms, clock});
         deliver();
         auto ready = [&] {
