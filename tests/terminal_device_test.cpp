@@ -296,5 +296,25 @@ TEST(TerminalDevice, EveryModeSwitchedOnIsSwitchedOffAtTheEnd) {
     }
 }
 
+// A frame in the line-drawing set, then too small a window: the notice's
+// letters are in the ordinary set.
+TEST(TerminalDevice, SizeNoticeAfterLineDrawingIsInTheOrdinarySet) {
+    TerminalKind kind = kXterm;
+    kind.charset = Charset::ascii;
+    FakeTty tty;
+    PosixTerminal device(tty, kind);
+    Screen s = menu_screen();
+    s.at(25, 80) = Cell{205, 0x1F};  // the last cell drawn is a line
+    device.present(s);
+    tty.resize(100, 40, 10).resize(200, 80, 25);
+    EXPECT_EQ(device.poll(30)->kind, InputEvent::Kind::resize);
+    const std::string out = tty.written;
+    const std::size_t notice = out.find("Need 80 x 25");
+    ASSERT_NE(notice, std::string::npos);
+    TermState state;
+    state.feed(out.substr(0, notice));
+    EXPECT_FALSE(state.shifted);
+}
+
 }  // namespace
 }  // namespace orbitry::kit

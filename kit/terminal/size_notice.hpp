@@ -14,7 +14,8 @@ bool size_fits(int width, int height);
 // size it has; empty when not even "80x25" fits.
 std::string size_notice_text(int width, int height);
 
-// The bytes that clear a width x height terminal and show that line centred.
+// The bytes that clear a width x height terminal and show that line centred,
+// in the terminal's own colours and its ordinary character set.
 std::string size_notice(int width, int height);
 
 }  // namespace orbitry::kit
