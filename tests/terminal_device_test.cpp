@@ -161,15 +161,40 @@ TEST(TerminalDevice, HoldsFifteenKeysWhilePausedAndAllWhileReading) {
         EXPECT_EQ(keys_until_asleep(device), std::vector<std::string>(100, "z"));
     }
     {
-        // A paste into a prompt followed by a tone's wait: the paste is kept
-        // whole, keys typed during the wait beyond 15 held are dropped.
+        // A paste read in one go, then a tone's wait (a paste of letters
+        // into a list, each leading nowhere): 15 are left to work off.
         FakeTty tty;
         PosixTerminal device(tty, kXterm);
         device.present(menu_screen());
-        tty.arrive(0, std::string(20, 'a')).arrive(50, "bbb");
-        ASSERT_EQ(device.poll(30)->key, "a");
+        tty.arrive(0, burst).arrive(50, "bbb");
+        ASSERT_EQ(device.poll(30)->key, "z");
         device.pause(100);
-        EXPECT_EQ(keys_until_asleep(device), std::vector<std::string>(19, "a"));
+        EXPECT_EQ(keys_until_asleep(device), std::vector<std::string>(PosixTerminal::kHeldKeys, "z"));
+    }
+    {
+        // Mouse motion while paused takes no room from keys and comes out
+        // as its last place; a press is kept.
+        FakeTty tty;
+        PosixTerminal device(tty, kXterm);
+        device.present(menu_screen());
+        std::string moves;
+        for (int col = 1; col <= 40; ++col) moves += "\x1b[<35;" + std::to_string(col) + ";5M";
+        tty.arrive(10, moves + "\x1b[<0;41;6M" + burst);
+        device.pause(1000);
+        std::vector<std::string> got;
+        try {
+            while (true) {
+                const auto e = device.poll(30);
+                if (e->kind == InputEvent::Kind::key) got.push_back(e->key);
+                if (e->kind == InputEvent::Kind::mouse)
+                    got.push_back("mouse " + std::to_string(e->mouse.col) +
+                                  (e->mouse.pressed == MouseButton::left ? " left" : ""));
+            }
+        } catch (const FakeTty::Asleep&) {
+        }
+        std::vector<std::string> want = {"mouse 40", "mouse 41 left"};
+        want.insert(want.end(), PosixTerminal::kHeldKeys, "z");
+        EXPECT_EQ(got, want);
     }
 }
 

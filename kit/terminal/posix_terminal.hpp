@@ -23,7 +23,8 @@ public:
     // While the program pauses (for a tone to end, for an animation step)
     // the device goes on reading and holds at most this many keys, as a PC
     // keyboard buffer does; further ones are dropped, so a held key or a
-    // paste into a list leaves no more than this much work behind.
+    // paste into a list leaves no more than this much work behind. While
+    // the program reads (a prompt), every key is kept.
     static constexpr std::size_t kHeldKeys = 15;
     // Software blink: each phase lasts this long (4 phase changes a second).
     static constexpr std::int64_t kBlinkPhaseMs = 250;
@@ -61,6 +62,9 @@ private:
     void send(const std::string& bytes);
     void read_input(bool holding);
     void collect(bool holding);
+    void hold(InputEvent event);
+    void trim_to_held();
+    std::size_t keys_held() const;
     void wait_step(std::int64_t until, bool holding);
 
     Tty& tty_;
