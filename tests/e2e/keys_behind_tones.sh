@@ -9,10 +9,7 @@ set -u
 ORBITRY="$1"
 source "$(dirname "$0")/lib/tmux.bash"
 
-start_shell 80 25
-run_marked "$ORBITRY"
-expect_taken_over "start"
-expect_title_screen
+start_on_title_screen
 
 t send-keys -t main -l "$(printf 'z%.0s' {1..100})"
 # Down every half second until one is taken.

@@ -101,3 +101,12 @@ key_until_highlighted() {
     t send-keys -t main "$1"
     wait_until is_highlighted "$2" "$3" || fail "after $1, row $2 does not highlight $3"
 }
+
+# start_on_title_screen: the program started from a plain 80 x 25 shell,
+# the terminal taken over and the title screen and menu shown.
+start_on_title_screen() {
+    start_shell 80 25
+    run_marked "$ORBITRY"
+    expect_taken_over "start"
+    expect_title_screen
+}
