@@ -199,7 +199,7 @@ bool ended_by(int status, int sig) {
 TEST(TerminalProcess, EverySignalThatEndsTheProgramRestoresTheTerminalFirst) {
     ASSERT_TRUE(std::ranges::find(tty::ending_signals(), SIGUSR1) != tty::ending_signals().end());
     const int signals[] = {SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGSYS, SIGTRAP,
-                           SIGPIPE, SIGTERM, SIGHUP,  SIGINT,  SIGQUIT,   SIGABRT, SIGIO};
+                           SIGPIPE, SIGTERM, SIGHUP,  SIGINT,  SIGQUIT,   SIGABRT, SIGIO,   SIGRTMIN, SIGRTMAX};
     for (int sig : signals) {
         Child child(kXtermEnv, ready_then_key);
         ASSERT_TRUE(child.read_until("ready")) << strsignal(sig);

@@ -43,7 +43,10 @@ std::string colour_parameters(int colour, bool background, bool truecolor);
 
 class FrameWriter {
 public:
+    // A writer for a terminal that wants its frames in this style; it knows
+    // nothing of what the terminal shows yet.
     explicit FrameWriter(FrameStyle style) : style_(style) {}
+    // The same, in UTF-8 and the terminal's own 16 colours.
     explicit FrameWriter(bool software_blink = false, bool erase = false)
         : FrameWriter(FrameStyle{software_blink, erase}) {}
 

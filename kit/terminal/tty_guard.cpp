@@ -14,7 +14,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
+#include <vector>
 
 namespace orbitry::kit::tty {
 
@@ -38,7 +40,8 @@ bool g_installed = false;
 // restore the terminal.
 alignas(16) char g_signal_stack[64 * 1024];
 
-// Default action: end the process (some with a core dump).
+// Default action: end the process (some with a core dump); the real-time
+// signals too, added by end_signals().
 constexpr int kEndSignals[] = {
     SIGHUP, SIGINT, SIGQUIT, SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGUSR1, SIGSEGV, SIGUSR2,
     SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,
@@ -58,6 +61,17 @@ constexpr int kEndSignals[] = {
     SIGLOST,
 #endif
 };
+
+const std::vector<int>& end_signals() {
+    static const std::vector<int> list = [] {
+        std::vector<int> v(std::begin(kEndSignals), std::end(kEndSignals));
+#if defined(SIGRTMIN) && defined(SIGRTMAX)
+        for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) v.push_back(sig);
+#endif
+        return v;
+    }();
+    return list;
+}
 
 std::int64_t monotonic_ms() noexcept {
     timespec ts{};
@@ -191,7 +205,7 @@ void install(int sig, void (*handler)(int), int flags) {
     sa.sa_flags = flags;
     sigemptyset(&sa.sa_mask);
     // A second ending signal waits for the first one's restore.
-    for (int s : kEndSignals) sigaddset(&sa.sa_mask, s);
+    for (int s : end_signals()) sigaddset(&sa.sa_mask, s);
     sigaction(sig, &sa, nullptr);
 }
 
@@ -208,7 +222,7 @@ void install_handlers() {
     stack.ss_size = sizeof g_signal_stack;
     ::sigaltstack(&stack, nullptr);
 
-    for (int sig : kEndSignals) {
+    for (int sig : end_signals()) {
         // A signal ignored when the program started (nohup's SIGHUP, a
         // background job's SIGINT) stays ignored.
         struct sigaction old {};
@@ -223,7 +237,7 @@ void install_handlers() {
 
 }  // namespace
 
-std::span<const int> ending_signals() noexcept { return kEndSignals; }
+std::span<const int> ending_signals() noexcept { return end_signals(); }
 
 void take_over(int in_fd, int out_fd, std::string enter, std::string leave) {
     if (leave.size() > sizeof g_leave) throw std::runtime_error("terminal restore sequence too long");

@@ -44,7 +44,7 @@ int wakeup_fd() noexcept;
 void drain_wakeups() noexcept;
 
 // The signals handled as ending the program: every catchable signal whose
-// default action ends the process. Each restores the terminal (trying for at
+// default action ends the process, the real-time ones included. Each restores the terminal (trying for at
 // most kEndRestoreMs, so a terminal that stopped reading cannot hold the
 // program), then takes its default action: the status is 128 + the signal.
 std::span<const int> ending_signals() noexcept;
