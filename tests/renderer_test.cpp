@@ -11,6 +11,7 @@
 #include <string>
 
 #include "kit/screen.hpp"
+#include "kit/terminal/charset.hpp"
 #include "kit/terminal/cp437.hpp"
 #include "kit/terminal/frame_writer.hpp"
 
@@ -23,8 +24,8 @@ namespace {
 // A libvterm terminal that remembers whether the cursor is shown.
 class Emulator {
 public:
-    Emulator(int rows, int cols) : rows_(rows), cols_(cols), vt_(vterm_new(rows, cols)) {
-        vterm_set_utf8(vt_, 1);
+    Emulator(int rows, int cols, bool utf8 = true) : rows_(rows), cols_(cols), vt_(vterm_new(rows, cols)) {
+        vterm_set_utf8(vt_, utf8 ? 1 : 0);
         screen_ = vterm_obtain_screen(vt_);
         callbacks_.settermprop = [](VTermProp prop, VTermValue* val, void* user) {
             if (prop == VTERM_PROP_CURSORVISIBLE) static_cast<Emulator*>(user)->cursor_visible_ = val->boolean != 0;
@@ -86,8 +87,40 @@ struct Expected {
     bool blink;
 };
 
-Expected expected(const Cell& c, bool software_blink, bool blink_on, bool truecolor) {
-    Expected e{cp437_glyph(c.ch), shown_colour(c.attr & 15, truecolor), shown_colour((c.attr >> 4) & 7, truecolor),
+// What the DEC line-drawing set shows (as libvterm reads it) for the
+// characters the writer uses.
+char32_t line_drawing_glyph(char c) {
+    switch (c) {
+        case 'q': return U'\u2500';
+        case 'x': return U'\u2502';
+        case 'l': return U'\u250C';
+        case 'k': return U'\u2510';
+        case 'm': return U'\u2514';
+        case 'j': return U'\u2518';
+        case 't': return U'\u251C';
+        case 'u': return U'\u2524';
+        case 'w': return U'\u252C';
+        case 'v': return U'\u2534';
+        case 'n': return U'\u253C';
+        case 'a': return U'\u2592';
+        case '`': return U'\u25C6';
+        case '{': return U'\u03C0';
+        case 'y': return U'\u2A7D';  // libvterm's less-or-equal
+        case 'z': return U'\u2A7E';  // and greater-or-equal
+        default: return U'?';
+    }
+}
+
+// The glyph a cell shows: its code page glyph in UTF-8; in a single-byte
+// set its byte, read in the line-drawing set where the writer shifts there.
+char32_t glyph_in(Charset set, std::uint8_t ch) {
+    if (set == Charset::utf8) return cp437_glyph(ch);
+    const SingleByteGlyph g = single_byte_glyph(set, ch);
+    return g.line_drawing ? line_drawing_glyph(g.byte) : static_cast<unsigned char>(g.byte);
+}
+
+Expected expected(const Cell& c, bool software_blink, bool blink_on, bool truecolor, Charset set = Charset::utf8) {
+    Expected e{glyph_in(set, c.ch), shown_colour(c.attr & 15, truecolor), shown_colour((c.attr >> 4) & 7, truecolor),
                (c.attr & 0x80) != 0};
     if (software_blink && e.blink) {
         e.blink = false;
@@ -99,7 +132,7 @@ Expected expected(const Cell& c, bool software_blink, bool blink_on, bool trueco
 // Compares every cell and the cursor; outside the 80 x 25 cells the
 // emulator must stay blank in the terminal's own colours.
 void expect_matches(const Emulator& em, const Screen& s, bool software_blink, bool blink_on, int step,
-                    bool truecolor = false) {
+                    bool truecolor = false, Charset set = Charset::utf8) {
     int wrong = 0;
     for (int row = 1; row <= em.rows(); ++row) {
         for (int col = 1; col <= em.cols(); ++col) {
@@ -110,7 +143,7 @@ void expect_matches(const Emulator& em, const Screen& s, bool software_blink, bo
                     ADD_FAILURE() << "step " << step << ": stray cell at " << row << "," << col;
                 continue;
             }
-            const Expected e = expected(s.at(row, col), software_blink, blink_on, truecolor);
+            const Expected e = expected(s.at(row, col), software_blink, blink_on, truecolor, set);
             const bool same = ch == e.glyph && colour_index(got.fg) == e.fg && colour_index(got.bg) == e.bg &&
                               (got.attrs.blink != 0) == e.blink;
             if (!same && wrong++ < 5) {
@@ -206,6 +239,7 @@ struct Setting {
     bool erase;       // the writer may erase (background-colour erase)
     bool told_size;   // the writer knows the terminal's size
     bool truecolor = false;
+    Charset charset = Charset::utf8;
 };
 
 class RendererVsEmulator : public ::testing::TestWithParam<Setting> {};
@@ -240,8 +274,10 @@ TEST_P(RendererVsEmulator, RandomChangesReproduceTheCellScreen) {
     for (unsigned seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 rng(seed);
-        Emulator em(setting.rows, setting.cols);
-        FrameWriter writer(FrameStyle{setting.software_blink, setting.erase, setting.truecolor});
+        Emulator em(setting.rows, setting.cols, setting.charset == Charset::utf8);
+        // The device's entry designates the line-drawing set as G1.
+        if (setting.charset != Charset::utf8) em.feed("\x1b)0");
+        FrameWriter writer(FrameStyle{setting.software_blink, setting.erase, setting.truecolor, setting.charset});
         if (setting.told_size) writer.set_terminal_size(setting.cols, setting.rows);
         Screen s;
         for (int step = 0; step < 150; ++step) {
@@ -251,7 +287,7 @@ TEST_P(RendererVsEmulator, RandomChangesReproduceTheCellScreen) {
             const std::string bytes = writer.frame(s, blink_on);
             used.count(bytes);
             em.feed(bytes);
-            expect_matches(em, s, setting.software_blink, blink_on, step, setting.truecolor);
+            expect_matches(em, s, setting.software_blink, blink_on, step, setting.truecolor, setting.charset);
             if (::testing::Test::HasFailure()) return;
         }
     }
@@ -271,12 +307,15 @@ INSTANTIATE_TEST_SUITE_P(Terminals, RendererVsEmulator,
                                            Setting{25, 80, false, true, true}, Setting{25, 80, true, true, true},
                                            Setting{30, 80, false, true, true}, Setting{25, 81, false, true, true},
                                            Setting{30, 100, true, true, true}, Setting{25, 80, false, true, false},
-                                           Setting{25, 80, false, true, true, true}),
+                                           Setting{25, 80, false, true, true, true},
+                                           Setting{25, 80, false, true, true, false, Charset::ascii},
+                                           Setting{30, 100, true, false, true, false, Charset::ascii}),
                          [](const ::testing::TestParamInfo<Setting>& info) {
                              const Setting& s = info.param;
                              return std::to_string(s.cols) + "x" + std::to_string(s.rows) +
                                     (s.software_blink ? "SoftwareBlink" : "") + (s.erase ? "Erase" : "") +
-                                    (s.told_size ? "" : "SizeUnknown") + (s.truecolor ? "Truecolor" : "");
+                                    (s.told_size ? "" : "SizeUnknown") + (s.truecolor ? "Truecolor" : "") +
+                                    (s.charset == Charset::ascii ? "Ascii" : "");
                          });
 
 TEST(Renderer, NothingChangedWritesNothing) {
