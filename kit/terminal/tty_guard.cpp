@@ -269,10 +269,12 @@ void take_back() {
 
 void give_back() noexcept {
     if (!g_active) return;
-    g_active = 0;
     const int saved = errno;
+    // Still active while the leave sequence is written: an ending signal
+    // meanwhile (the terminal may not be reading) restores in its bounded way.
     if (g_writing) write_until(g_out, "\x18", 1, -1);
     write_until(g_out, g_leave, g_leave_len, -1);
+    g_active = 0;
     // TCSAFLUSH waits for the output and drops unread input, so no mouse
     // report still in flight reaches the shell.
     ::tcsetattr(g_in, TCSAFLUSH, &g_saved);
