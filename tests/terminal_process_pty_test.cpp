@@ -294,6 +294,21 @@ TEST(TerminalProcess, PlainAsciiLocaleGetsNoByteAbove127) {
     EXPECT_NE(utf8.output().find("\u2550"), std::string::npos);
 }
 
+// COLORTERM=truecolor: the blue of the screen is sent as 0000AA; without
+// it as the terminal's own blue.
+TEST(TerminalProcess, TruecolorTerminalGetsThePaletteItself) {
+    for (const bool exact : {true, false}) {
+        std::vector<std::string> env = kXtermEnv;
+        if (exact) env.push_back("COLORTERM=truecolor");
+        Child child(env, ready_then_key);
+        ASSERT_TRUE(child.read_until("ready"));
+        child.type("x");
+        child.wait_end();
+        EXPECT_EQ(child.output().find("48;2;0;0;170") != std::string::npos, exact);
+        EXPECT_EQ(child.output().find(";44m") != std::string::npos, !exact);
+    }
+}
+
 // An ISO-8859-1 locale (made for the test, as few systems carry one): the
 // letters Latin-1 has are sent as its bytes, and typed ones read back.
 TEST(TerminalProcess, Latin1LocaleGetsLatin1Bytes) {
