@@ -256,6 +256,23 @@ TEST(TerminalDevice, ResizeHoldsOnTheNoticeAndRepaints) {
     EXPECT_EQ(keys_until_asleep(device), std::vector<std::string>{"y"});  // x was typed while held
 }
 
+// Continued after a stop: the terminal is taken again (the enter bytes) and
+// everything is drawn afresh, since the shell drew over it meanwhile.
+TEST(TerminalDevice, ContinuedAfterAStopTakesTheTerminalAndRepaints) {
+    FakeTty tty;
+    PosixTerminal device(tty, kXterm);
+    const Screen s = menu_screen();
+    device.present(s);
+    tty.take_written();
+    tty.resume(500);
+    const auto e = device.poll(30);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->kind, InputEvent::Kind::resize);
+    FrameWriter reference(FrameStyle{false, true});
+    reference.set_terminal_size(80, 25);
+    EXPECT_EQ(tty.take_written(), tty.enter + reference.frame(s));
+}
+
 // ---------------------------------------------------------------------------
 // Modes: what the bytes switch on, read back from the bytes themselves
 // ---------------------------------------------------------------------------

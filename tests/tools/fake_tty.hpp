@@ -50,6 +50,12 @@ public:
         arrivals_.push_back({at_ms, {}, TtySize{width, height}});
         return *this;
     }
+    // The program is continued after a stop at time at_ms (the terminal was
+    // given back when it stopped).
+    FakeTty& resume(std::int64_t at_ms) {
+        arrivals_.push_back({at_ms, {}, {}, true});
+        return *this;
+    }
     // Once `after` bytes have been written in all, the terminal takes no
     // more until time until_ms.
     FakeTty& stall_output(std::size_t after, std::int64_t until_ms) {
@@ -123,13 +129,13 @@ public:
             TtyReady r;
             r.input = for_input && !unread_.empty();
             r.output = for_output && output_ready();
-            r.notice = resized_;
+            r.notice = resized_ || resumed_;
             return r;
         };
         if (const TtyReady r = ready(); r.input || r.output || r.notice) return r;
         std::vector<std::int64_t> times;
         for (const Arrival& a : arrivals_)
-            if (for_input || a.size) times.push_back(a.at_ms);
+            if (for_input || a.size || a.resumed) times.push_back(a.at_ms);
         if (for_output && stall_after_) times.push_back(stall_until_);
         if (timeout_ms >= 0) times.push_back(clock + timeout_ms);
         if (times.empty()) throw Asleep();
@@ -145,13 +151,14 @@ public:
     }
     std::int64_t now_ms() override { return clock; }
     bool take_resized() override { return std::exchange(resized_, false); }
-    bool take_resumed() override { return false; }
+    bool take_resumed() override { return std::exchange(resumed_, false); }
 
 private:
     struct Arrival {
         std::int64_t at_ms;
         std::string bytes;
         std::optional<TtySize> size;
+        bool resumed = false;
     };
 
     bool output_ready() const { return !stall_after_ || clock >= stall_until_ || written.size() < *stall_after_; }
@@ -165,6 +172,7 @@ private:
                 window = *a.size;
                 resized_ = true;
             }
+            if (a.resumed) resumed_ = true;
             unread_ += a.bytes;
             arrivals_.pop_front();
         }
@@ -173,6 +181,7 @@ private:
     std::deque<Arrival> arrivals_;
     std::string unread_;
     bool resized_ = false;
+    bool resumed_ = false;
     std::optional<std::size_t> stall_after_;
     std::int64_t stall_until_ = 0;
     std::optional<std::size_t> fail_after_;
