@@ -39,6 +39,13 @@ Screen menu_screen() {
     return s;
 }
 
+// The bytes of s drawn in full on an 80 x 25 xterm, by a writer of its own.
+std::string repaint(const Screen& s) {
+    FrameWriter writer(FrameStyle{false, true});
+    writer.set_terminal_size(80, 25);
+    return writer.frame(s);
+}
+
 // Every event poll delivers until the device would sleep for good, as text:
 // a character, or "ext" and the scan code.
 std::vector<std::string> keys_until_asleep(PosixTerminal& device) {
@@ -202,9 +209,7 @@ TEST(TerminalDevice, HoldsFifteenKeysWhilePausedAndAllWhileReading) {
 // stalled one): the device waits for it and the frame arrives whole.
 TEST(TerminalDevice, StalledOutputIsWaitedForAndTheFrameArrivesWhole) {
     const Screen s = menu_screen();
-    FrameWriter reference(FrameStyle{false, true});
-    reference.set_terminal_size(80, 25);
-    const std::string whole = reference.frame(s);
+    const std::string whole = repaint(s);
 
     FakeTty tty;
     PosixTerminal device(tty, kXterm);
@@ -222,9 +227,7 @@ TEST(TerminalDevice, StalledOutputIsWaitedForAndTheFrameArrivesWhole) {
 TEST(TerminalDevice, CutFrameIsFollowedByAFullRepaint) {
     Screen a = menu_screen(), b = a;
     b.at(5, 5) = Cell{'X', 0x1E};
-    FrameWriter reference(FrameStyle{false, true});
-    reference.set_terminal_size(80, 25);
-    const std::string full_b = reference.frame(b);
+    const std::string full_b = repaint(b);
 
     FakeTty tty;
     PosixTerminal device(tty, kXterm);
@@ -250,9 +253,7 @@ TEST(TerminalDevice, ResizeHoldsOnTheNoticeAndRepaints) {
     EXPECT_EQ(tty.clock, 300);
     const std::string out = tty.take_written();
     EXPECT_NE(out.find("Need 80 x 25"), std::string::npos);
-    FrameWriter reference(FrameStyle{false, true});
-    reference.set_terminal_size(80, 25);
-    EXPECT_TRUE(out.ends_with(reference.frame(s)));
+    EXPECT_TRUE(out.ends_with(repaint(s)));
     EXPECT_EQ(keys_until_asleep(device), std::vector<std::string>{"y"});  // x was typed while held
 }
 
@@ -268,9 +269,7 @@ TEST(TerminalDevice, ContinuedAfterAStopTakesTheTerminalAndRepaints) {
     const auto e = device.poll(30);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->kind, InputEvent::Kind::resize);
-    FrameWriter reference(FrameStyle{false, true});
-    reference.set_terminal_size(80, 25);
-    EXPECT_EQ(tty.take_written(), tty.enter + reference.frame(s));
+    EXPECT_EQ(tty.take_written(), tty.enter + repaint(s));
 }
 
 // ---------------------------------------------------------------------------
