@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all build run test clean
+.PHONY: all build run test unit clean
 
 all: build
 
@@ -18,6 +18,11 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The fast headless tests alone (CTest label unit; the others are emulator,
+# e2e and build).
+unit: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L unit
 
 clean:
 	rm -rf $(BUILD)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kit/console.hpp"
+#include "kit/keys.hpp"
 #include "kit/script/scripted_device.hpp"
 #include "kit/terminal/frame_writer.hpp"
 #include "shell/mainmenu.hpp"
@@ -48,7 +49,7 @@ bool menu_shown(const Screen& s) { return s.at(14, 23).ch == 'S' && s.at(14, 24)
 
 int main() {
     orbitry::kit::ScriptedDevice dev;
-    dev.ext(80);  // one Down, then the script ends
+    dev.ext(orbitry::kit::keys::kDown);  // one Down, then the script ends
     orbitry::kit::Console con(dev);
     try {
         orbitry::shell::MAINMENU(con);

@@ -62,12 +62,12 @@ void TRAVCALC(kit::Console& con) {
         const float end_y = ask_coordinate(con, 8, "Ending Planet Y Cord. =", 43);
         const float distance = trip_distance(start_x, start_y, end_x, end_y);
         // The same point is no trip: nothing is divided by the warp, so every
-        // warp in range fits.
+        // warp up to 9 fits, 0 among them.
         const bool same_point = start_x == end_x && start_y == end_y;
-        const float warp = ask_number(con, 9, 20, "Warp Speed Desired =", 40, kFieldBlanks,
-                                      warp_in_range, [same_point, distance](float w) {
-                                          return same_point || warp_fits(w, distance);
-                                      });
+        const float warp = ask_number(
+            con, 9, 20, "Warp Speed Desired =", 40, kFieldBlanks,
+            [same_point](float w) { return warp_in_range(w, same_point); },
+            [same_point, distance](float w) { return same_point || warp_fits(w, distance); });
 
         // Asked once, taken as it comes: only exactly "y" or "Y" counts.
         con.locate(10, 20);

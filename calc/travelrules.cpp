@@ -10,10 +10,12 @@ bool coordinate_in_range(float coordinate) { return coordinate <= kHighestCoordi
 
 bool coordinate_fits(float coordinate) { return coordinate >= kLowestCoordinate; }
 
-bool warp_in_range(float warp) { return warp <= kHighestWarp && warp != 0.0f; }
+bool warp_in_range(float warp, bool same_point) {
+    return warp <= kHighestWarp && (warp != 0.0f || same_point);
+}
 
 bool warp_fits(float warp, float distance) {
-    if (!warp_in_range(warp)) return true;
+    if (warp > kHighestWarp || warp == 0.0f) return true;
     const float square = warp * warp;
     if (square == 0.0f || !std::isfinite(square * 2.0f)) return false;
     return std::isfinite(distance / square);

@@ -26,15 +26,16 @@ bool coordinate_in_range(float coordinate);
 // Whether a typed coordinate fits: kLowestCoordinate or more.
 bool coordinate_fits(float coordinate);
 
-// Whether a typed warp is in range: at most 9, and not 0 (no ship moves at
-// warp 0).
-bool warp_in_range(float warp);
+// Whether a typed warp is in range: at most 9, and 0 only when the start and
+// the end are the same point (same_point), where nothing is divided by it;
+// between two different planets a warp of 0 would divide by zero.
+bool warp_in_range(float warp, bool same_point);
 
-// Whether a typed warp fits a trip of this distance: its square neither
-// comes out 0 nor passes the single-precision range (twice it included, for
-// gravitonic accelerators), and the travel time has a figure. A warp out of
-// range (0 among them) is refused for that alone, silently, and counts here
-// as fitting.
+// Whether a typed warp fits a trip of this distance between two different
+// planets: its square neither comes out 0 nor passes the single-precision
+// range (twice it included, for gravitonic accelerators), and the travel
+// time has a figure. A warp above 9, or of 0, is the range check's to refuse
+// (silently) and counts here as fitting.
 bool warp_fits(float warp, float distance);
 
 // 2 when the accelerator answer is exactly "y" or "Y", otherwise 1.

@@ -1,15 +1,14 @@
-# The web edition's tests, read by tests/CMakeLists.txt: the device's unit
-# tests link its logic; the browser tests build the web edition in a folder of
-# their own (web/ in the build folder) and drive it in headless chromium,
+# The web edition's tests, read by tests/CMakeLists.txt. The device's unit
+# test (web_device_test) also runs the program itself, on the web device and
+# on the scripted device. The browser tests build the web edition in a folder
+# of their own (web/ in the build folder) and drive it in headless chromium,
 # comparing its cells with the scripted device's (orbitry_script_dump).
-foreach(test_name web_device_test web_parse_number_test)
-  if(TARGET ${test_name})
-    target_link_libraries(${test_name} PRIVATE orbitry_web_core)
-  endif()
-endforeach()
+if(TARGET web_device_test)
+  target_link_libraries(web_device_test PRIVATE orbitry_shell)
+endif()
 
 add_executable(orbitry_script_dump ${PROJECT_SOURCE_DIR}/tests/web/script_dump.cpp)
-target_link_libraries(orbitry_script_dump PRIVATE orbitry_shell orbitry_scripted orbitry_terminal orbitry_kit)
+target_link_libraries(orbitry_script_dump PRIVATE orbitry_shell orbitry_scripted orbitry_terminal)
 
 # Skipped (exit 77) when emscripten, chromium, node or the tests' npm
 # packages (`npm ci` in tests/web) are missing.

@@ -7,23 +7,15 @@
 
 #include "kit/console.hpp"
 #include "kit/inputline.hpp"
+#include "kit/keys.hpp"
 
 namespace orbitry::kit {
 
 namespace {
 
-// The keys the line editor acts on.
-constexpr char kBackspace = 8;
-constexpr char kTab = 9;
-constexpr char kEnter = 13;
-constexpr char kEsc = 27;
-constexpr char kRubout = 127;  // Ctrl+Backspace on a PC keyboard: as Backspace
-constexpr int kHome = 71;
-constexpr int kLeft = 75;
-constexpr int kRight = 77;
-constexpr int kEnd = 79;
-constexpr int kInsert = 82;
-constexpr int kDelete = 83;
+// The keys the line editor acts on (Rubout, Ctrl+Backspace, as Backspace).
+using keys::kBackspace, keys::kTab, keys::kEnter, keys::kEsc, keys::kRubout;
+using keys::kHome, keys::kLeft, keys::kRight, keys::kEnd, keys::kInsert, keys::kDelete;
 
 // The longest line the editor takes, as the classic line editors do.
 constexpr std::size_t kMaxLine = 255;

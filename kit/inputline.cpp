@@ -123,9 +123,10 @@ NumberLine parse_number_line(std::string_view line) {
         exponent += exp_negative ? -written : written;
     }
 
+    // A type letter may follow; whichever it is, the value is the number
+    // rounded to single precision like any other.
     const char type = cur.peek();
-    const bool has_type = type == '!' || type == '#' || type == '%' || type == '&';
-    if (has_type) ++cur.at;
+    if (type == '!' || type == '#' || type == '%' || type == '&') ++cur.at;
     cur.skip_blanks();
     if (!cur.done()) return redo();
 
@@ -134,22 +135,6 @@ NumberLine parse_number_line(std::string_view line) {
     // out of range has gone: up to overflow or down to nothing.
     const bool large = exponent + static_cast<long>(mantissa.size()) > 0;
     const std::string text = (negative ? "-" : "") + mantissa + "e" + std::to_string(exponent);
-
-    if (type == '%' || type == '&') {
-        // Integer types: the nearest whole number (halves to even) must fit
-        // 16 or 32 bits; it is then held in single precision like any answer.
-        double wide = 0.0;
-        const auto ec = parse_number(text, wide);
-        if (ec == std::errc::result_out_of_range) {
-            if (large) return overflow();
-            wide = 0.0;
-        }
-        const double whole = std::nearbyint(wide);
-        const double lo = type == '%' ? -32768.0 : -2147483648.0;
-        const double hi = type == '%' ? 32767.0 : 2147483647.0;
-        if (whole < lo || whole > hi) return overflow();
-        return accepted(static_cast<float>(whole));
-    }
 
     // Rounded once, straight from the decimal digits to single precision; a
     // value that rounds past the largest single-precision value overflows.

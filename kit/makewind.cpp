@@ -1,6 +1,7 @@
 // MAKEWIND: framed pop-up windows in five border styles, with a title set into
 // the top border, an explode animation and a shadow to the lower left.
 #include "kit/makewind.hpp"
+#include "kit/attribute.hpp"
 
 #include <algorithm>
 #include <array>
@@ -87,7 +88,7 @@ void MAKEWIND(Console& con, std::int16_t& top, std::int16_t& left, std::int16_t&
               std::int16_t& right, std::int16_t& style, std::int16_t& fg, std::int16_t& bg,
               std::int16_t& explode, std::int16_t& shadow, std::string& title, std::int16_t& status) {
     status = 0;
-    const int attr = (bg & 7) * 16 + fg;
+    const int attr = window_attribute(fg, bg);
     const Rect whole{top, left, bottom, right};
 
     if (explode == 0) {

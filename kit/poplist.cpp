@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "kit/attribute.hpp"
+#include "kit/keys.hpp"
 #include "kit/makewind.hpp"
 #include "kit/pointer.hpp"
 #include "kit/position.hpp"
@@ -15,9 +17,8 @@ namespace orbitry::kit {
 
 namespace {
 
-constexpr char kEnter = 13;
-constexpr char kEsc = 27;
-constexpr int kUp = 72, kDown = 80, kPgUp = 73, kPgDn = 81, kHome = 71, kEnd = 79;
+using keys::kEnter, keys::kEsc, keys::kUp, keys::kDown, keys::kPgUp, keys::kPgDn, keys::kHome, keys::kEnd;
+using keys::extended;
 constexpr char kDoubleLine = static_cast<char>(205);
 constexpr char kMarkUp = 30, kMarkDown = 31;
 // Double top and bottom, single sides.
@@ -29,9 +30,6 @@ std::string visible_text(const std::string& item) {
     const auto nul = item.find('\0');
     return (nul != std::string::npos && nul >= 1) ? item.substr(0, nul) : item;
 }
-
-// The key text of an extended key: code 0, then the scan code.
-std::string extended(int scan) { return std::string{'\0', static_cast<char>(scan)}; }
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -110,9 +108,9 @@ void PickList::open(std::string& title, int item_fg, int item_bg, int title_fg, 
     bottom_ = top_ + v_ + 1;
     right_ = left_ + width_ - 1;
 
-    item_attr_ = (item_bg & 7) * 16 + item_fg;
-    bar_attr_ = (item_fg & 7) * 16 + item_bg;
-    const int title_attr = (title_bg & 7) * 16 + title_fg;
+    item_attr_ = window_attribute(item_fg, item_bg);
+    bar_attr_ = window_attribute(item_bg, item_fg);
+    const int title_attr = window_attribute(title_fg, title_bg);
 
     std::int16_t t = static_cast<std::int16_t>(top_), l = static_cast<std::int16_t>(left_);
     std::int16_t b = static_cast<std::int16_t>(bottom_), r = static_cast<std::int16_t>(right_);

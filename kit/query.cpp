@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "kit/attribute.hpp"
+#include "kit/keys.hpp"
 #include "kit/makewind.hpp"
 #include "kit/pointer.hpp"
 #include "kit/position.hpp"
@@ -15,15 +17,13 @@ namespace orbitry::kit {
 
 namespace {
 
-constexpr char kEnter = 13;
-constexpr char kEsc = 27;
-constexpr int kLeft = 75, kRight = 77;
+using keys::kEnter, keys::kEsc, keys::kLeft, keys::kRight;
 constexpr char kDoubleLine = static_cast<char>(205);
 constexpr int kButtonMin = 8;
 
 struct Colours {
     int fg, bg;
-    int attr() const { return (bg & 7) * 16 + fg; }
+    int attr() const { return window_attribute(fg, bg); }
 };
 
 struct Scheme {
@@ -34,8 +34,8 @@ struct Scheme {
     Colours other;
 };
 
-constexpr Scheme kRed{{15, 4}, 207, (4 * 16) + 7, {0, 7}, {7, 4}};
-constexpr Scheme kBrown{{0, 6}, (6 * 16) + 0, (6 * 16) + 0, {0, 7}, {0, 6}};
+constexpr Scheme kRed{{15, 4}, 207, window_attribute(7, 4), {0, 7}, {7, 4}};
+constexpr Scheme kBrown{{0, 6}, window_attribute(0, 6), window_attribute(0, 6), {0, 7}, {0, 6}};
 
 std::string blanks(std::size_t n) { return std::string(n, ' '); }
 

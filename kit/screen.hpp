@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "kit/attribute.hpp"
+
 namespace orbitry::kit {
 
 inline constexpr int kRows = 25;
@@ -31,11 +33,5 @@ struct Screen {
     }
     friend bool operator==(const Screen&, const Screen&) = default;
 };
-
-// Attribute byte of foreground f (0-31, 16-31 blinking) on background b
-// (only its low three bits count).
-constexpr int attribute(int fg, int bg) {
-    return (bg & 7) * 16 + (fg & 15) + (fg >= 16 ? 128 : 0);
-}
 
 }  // namespace orbitry::kit

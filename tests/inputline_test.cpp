@@ -53,15 +53,21 @@ const NumberCase kNumberCases[] = {
     {"0E99999", ok, 0.0f},
     {"1E-50", ok, 0.0f},  // below the smallest single: nothing
     {"1.4E-45", ok, 1.4e-45f},
-    // Type letters.
+    // Type letters: the value is the number rounded to single precision,
+    // whichever letter follows it (no whole-number rounding, no 16 or 32-bit
+    // bound).
     {"12!", ok, 12.0f},
     {"12#", ok, 12.0f},
     {"12%", ok, 12.0f},
     {"12&", ok, 12.0f},
-    {"2.5%", ok, 2.0f},  // integer types take the nearest, halves to even
-    {"3.5%", ok, 4.0f},
-    {"-32768%", ok, -32768.0f},
-    {"100000&", ok, 100000.0f},
+    {"2.5%", ok, 2.5f},
+    {"3.5&", ok, 3.5f},
+    {"0.1#", ok, 0.1f},
+    {"16777217!", ok, 16777216.0f},
+    {"-40000%", ok, -40000.0f},
+    {"58097%", ok, 58097.0f},
+    {"2147483648&", ok, 2147483648.0f},
+    {"1E30%", ok, 1e30f},
     {"12% ", ok, 12.0f},
     // Hexadecimal and octal: 16-bit patterns.
     {"&H1F", ok, 31.0f},
@@ -106,9 +112,7 @@ const NumberCase kNumberCases[] = {
     {"3.40282357E38", overflow, 0},  // rounds past the largest single
     {"1E99999999999999999999", overflow, 0},
     {"1D308", overflow, 0},
-    {"32768%", overflow, 0},
-    {"-32769%", overflow, 0},
-    {"2147483648&", overflow, 0},
+    {"1E39%", overflow, 0},
     {"&H10000", overflow, 0},
     {"&O200000", overflow, 0},
     {"&HFFFFFFFFFFFFFFFFFFFF", overflow, 0},

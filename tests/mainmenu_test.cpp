@@ -2,6 +2,7 @@
 // screen and the repaint after it, and "Exit".
 #include <gtest/gtest.h>
 
+#include "kit/keys.hpp"
 #include "shell/aboutbox.hpp"
 #include "shell/mainmenu.hpp"
 #include "support/screen_text.hpp"
@@ -19,7 +20,7 @@ namespace {
 constexpr int kBackground = 0x13;  // 3 on 1
 constexpr int kGrey = 0x70;        // 0 on 7
 constexpr int kBar = 0x07;
-constexpr int kDown = 80, kEnd = 79, kF1 = 59;
+using orbitry::kit::keys::kDown, orbitry::kit::keys::kEnd, orbitry::kit::keys::kF1;
 
 bool all_of(const std::vector<int>& attrs, int attr) {
     return std::all_of(attrs.begin(), attrs.end(), [&](int a) { return a == attr; });
@@ -82,7 +83,7 @@ void expect_title_screen(const kit::Screen& s) {
 TEST(Mainmenu, TitleScreenCancelsAndExit) {
     SnapDevice dev;
     Console con(dev);
-    dev.key("\x1b").key("\x1b").ext(kEnd).key("\r");
+    dev.esc().esc().ext(kEnd).enter();
     EXPECT_EQ(shell::MAINMENU(con), 0);
 
     ASSERT_EQ(dev.snaps.size(), 4u);
@@ -113,9 +114,9 @@ TEST(Mainmenu, TitleScreenCancelsAndExit) {
 TEST(Mainmenu, AboutScreenThenFullRepaintOnItsItem) {
     SnapDevice dev;
     Console con(dev);
-    dev.type("a").key("\r");                // "About Orbitry"
+    dev.type("a").enter();                // "About Orbitry"
     dev.ext(kF1);                           // any key ends it, an extended one whole
-    dev.key("\x1b").ext(kEnd).key("\r");  // cancel, then "Exit"
+    dev.esc().ext(kEnd).enter();  // cancel, then "Exit"
     EXPECT_EQ(shell::MAINMENU(con), 0);
     ASSERT_EQ(dev.snaps.size(), 6u);
     EXPECT_EQ(bar_row(dev.snaps[1].screen), 18);

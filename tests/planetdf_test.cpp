@@ -163,11 +163,11 @@ TEST_F(PlanetDfTest, LargeCountsAndTheSinglePrecisionBound) {
 
 TEST_F(PlanetDfTest, YesRunsAgainAndKeepsTheAnswer) {
     typed({"0", "0"});
-    dev.key(" ").key("y").key("\r");
+    dev.key(" ").key("y").enter();
     typed({"200", "0"});
-    dev.key(" ").key("\r");  // opens on Yes
+    dev.key(" ").enter();  // opens on Yes
     typed({"221", "0"});
-    dev.key(" ").key("\x1b");
+    dev.key(" ").esc();
     calc::PLANETDF(con);
     EXPECT_EQ(dev.remaining(), 0u);
     const auto& s = con.screen();

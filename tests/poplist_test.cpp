@@ -2,6 +2,7 @@
 // mouse, and what the caller's variables hold afterwards.
 #include <gtest/gtest.h>
 
+#include "kit/keys.hpp"
 #include "kit/poplist.hpp"
 #include "kit/popmenu.hpp"
 #include "kit/position.hpp"
@@ -20,7 +21,7 @@ namespace {
 constexpr int kItemAttr = 0x70;   // 0 on 7
 constexpr int kBarAttr = 0x07;    // the item colours reversed
 constexpr int kTitleAttr = 0x1F;  // 15 on 1
-constexpr int kUp = 72, kDown = 80, kPgUp = 73, kPgDn = 81, kHome = 71, kEnd = 79, kF1 = 59;
+using orbitry::kit::keys::kUp, orbitry::kit::keys::kDown, orbitry::kit::keys::kPgUp, orbitry::kit::keys::kPgDn, orbitry::kit::keys::kHome, orbitry::kit::keys::kEnd, orbitry::kit::keys::kF1;
 
 // The twelve arguments of one call.
 struct List {
@@ -89,7 +90,7 @@ void play_keys(const std::vector<Step>& steps, std::int16_t first, int expected_
     Console con(dev);
     for (const Step& step : steps)
         if (!step.key.empty()) dev.key(step.key);
-    dev.key("\r");
+    dev.enter();
     List list = scrolling(first);
     list.run(con);
     ASSERT_EQ(dev.snaps.size(), steps.size());
@@ -104,7 +105,7 @@ void play_keys(const std::vector<Step>& steps, std::int16_t first, int expected_
     EXPECT_EQ(list.selection, expected_result);
 }
 
-std::string ext(int scan) { return kit::extended_key(scan); }
+std::string ext(int scan) { return kit::keys::extended(scan); }
 
 }  // namespace
 
@@ -149,7 +150,7 @@ TEST(PoplistPlacement, RowColumnListFrameTitleAndItems) {
     Console con(dev);
     con.set_colours(3, 1);
     con.cls();
-    dev.key("\x1b");
+    dev.esc();
     // The first item is cut at its code 0; the second's code 0 stands first,
     // so all of it is shown and it sets the width: 10 columns.
     List list{"Pick", 9, 2, {std::string("Ab\0hidden text here", 19), std::string("\0 whole te", 10)}, " 11:23 "};
@@ -195,7 +196,7 @@ TEST(PoplistPlacement, QuarterCodes) {
     for (const Case& c : cases) {
         SnapDevice dev;
         Console con(dev);
-        dev.key("\x1b");
+        dev.esc();
         List list{std::string(28, 'T'), 8, 8, numbered(8), c.position};
         list.run(con);
         const kit::Screen& s = dev.snaps.at(0).screen;
@@ -210,7 +211,7 @@ TEST(PoplistPlacement, QuarterCodes) {
 TEST(PoplistPlacement, ScrollMarksOnBothMarkRows) {
     SnapDevice dev;
     Console con(dev);
-    dev.key("\x1b");
+    dev.esc();
     List list = scrolling();
     list.run(con);
     const kit::Screen& s = dev.snaps.at(0).screen;
@@ -259,7 +260,7 @@ TEST(PoplistKeys, PageDownWithinTheList) {
     // 30 items: a page down that stays inside the list moves one page.
     SnapDevice dev;
     Console con(dev);
-    dev.ext(kPgDn).ext(kPgDn).ext(kPgDn).key("\r");
+    dev.ext(kPgDn).ext(kPgDn).ext(kPgDn).enter();
     List list{"Pick one", 10, 30, numbered(30), "3:20", 3};
     list.run(con);
     EXPECT_EQ(view_of(dev.snaps.at(1).screen), (View{11, 20, 13}));
@@ -276,7 +277,7 @@ TEST(PoplistKeys, MovesInsideThePageRepaintTwoRows) {
         std::int16_t status = 0;
         for (int row = 6; row <= 15; ++row) con.write_direct("X", row, 27, kItemAttr, status);
     };
-    dev.ext(kDown).ext(kPgDn).key("\r");
+    dev.ext(kDown).ext(kPgDn).enter();
     List list = scrolling(3);
     list.run(con);
     auto marks = [&](std::size_t snap) {
@@ -295,7 +296,7 @@ TEST(PoplistKeys, FirstHighlight) {
     for (const auto& [first, view] : cases) {
         SnapDevice dev;
         Console con(dev);
-        dev.key("\x1b");
+        dev.esc();
         List list = scrolling(first);
         list.run(con);
         EXPECT_EQ(view_of(dev.snaps.at(0).screen), view) << "first " << first;
@@ -317,7 +318,7 @@ TEST(PoplistKeys, ListShowingEveryItemWraps) {
         {ext(kDown), 1, false}, {ext(kF1), 1, true},    {ext(kDown), 2, false},
     };
     for (const Key& k : keys) dev.key(k.key);
-    dev.key("\r");
+    dev.enter();
     List list{"Four", 9, 4, {"One", "Two", "Three", "Four"}, "2:2"};
     list.run(con);
 
@@ -358,7 +359,7 @@ TEST(PoplistKeys, LetterSearchFromTheNextItemRound) {
         {'z', 5, true},  {' ', 5, true},  {'a', 1, false},
     };
     for (const Key& k : keys) dev.key(std::string(1, k.key));
-    dev.key("\r");
+    dev.enter();
     List list{"", 7, 7, {"Alpha", "  beta", "Bravo", "", "Charlie", "   ", "bingo"}, "2:2"};
     list.run(con);
     EXPECT_EQ(list.selection, 1);
@@ -375,7 +376,7 @@ TEST(PoplistKeys, LetterSearchFromTheNextItemRound) {
 TEST(PoplistKeys, LetterSearchJumpsOffThePage) {
     SnapDevice dev;
     Console con(dev);
-    dev.type("1").key("\r");
+    dev.type("1").enter();
     List list = scrolling(3);
     list.items[11] = "1 twelve";  // item 12
     list.run(con);
@@ -435,7 +436,7 @@ TEST(PoplistMouse, PointerStartsOnTheRequestedItem) {
     SnapDevice dev(true);
     Console con(dev);
     dev.watch(con);
-    dev.key("\x1b");
+    dev.esc();
     List list = scrolling(12);
     list.run(con);
     EXPECT_EQ(view_of(dev.snaps.at(0).screen), (View{6, 15, 12}));
@@ -478,7 +479,7 @@ TEST(PoplistMouse, ClicksOutsideTheItemsCancel) {
 TEST(Popmenu, OneRowPerItemAndTheCallersVariables) {
     SnapDevice dev;
     Console con(dev);
-    dev.ext(kDown).ext(kPgUp).key("\r").key("\x1b");
+    dev.ext(kDown).ext(kPgUp).enter().esc();
     std::string title = "Two";
     std::int16_t count = 2, ignored = 4, fg = 0, bg = 7, tfg = 15, tbg = 1, shadow = 0, selection = 2,
                  status = 5;

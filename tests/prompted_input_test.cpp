@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kit/console.hpp"
+#include "kit/keys.hpp"
 #include "kit/script/scripted_device.hpp"
 #include "support/screen_text.hpp"
 
@@ -16,7 +17,7 @@ using test::row_trimmed;
 
 namespace {
 
-constexpr int kLeft = 75, kRight = 77, kHome = 71, kEnd = 79, kInsert = 82, kDelete = 83, kUp = 72;
+using orbitry::kit::keys::kLeft, orbitry::kit::keys::kRight, orbitry::kit::keys::kHome, orbitry::kit::keys::kEnd, orbitry::kit::keys::kInsert, orbitry::kit::keys::kDelete, orbitry::kit::keys::kUp;
 
 // A console in the calculators' window colours on a cleared screen.
 struct Prompted : ::testing::Test {
@@ -55,7 +56,7 @@ TEST_F(Prompted, QuestionMarkFlagAddsQuestionMarkAndBlank) {
 
 TEST_F(Prompted, CursorIsVisibleOnlyWhileTyping) {
     con.locate(5, 1);
-    dev.type("ab").idle().key("\r");
+    dev.type("ab").idle().enter();
     EXPECT_EQ(con.input_string("Name ", false), "ab");
     ASSERT_FALSE(dev.frames().empty());
     for (const auto& frame : dev.frames()) EXPECT_TRUE(frame.cursor_visible);
@@ -105,6 +106,18 @@ TEST_F(Prompted, NumberLinesAsTheUserTypesThem) {
     EXPECT_EQ(row_trimmed(screen(), 6), "C 4");
 }
 
+// A type letter takes the number as it stands, past 16 bits and with a
+// fraction: taken at the first asking, with no "Overflow".
+TEST_F(Prompted, TypeLettersTakeTheNumberAsItStands) {
+    con.locate(1, 1);
+    dev.line("-40000%").line("58097%").line("2.5&");
+    EXPECT_EQ(con.input_number("A ", false), -40000.0f);
+    EXPECT_EQ(con.input_number("B ", false), 58097.0f);
+    EXPECT_EQ(con.input_number("C ", false), 2.5f);
+    EXPECT_EQ(row_trimmed(screen(), 2), "B 58097%");
+    EXPECT_EQ(row_trimmed(screen(), 3), "C 2.5&");
+}
+
 TEST_F(Prompted, StringLines) {
     con.locate(1, 1);
     dev.line(" y ").line("y,n").line("n");
@@ -137,27 +150,27 @@ TEST_F(Prompted, EditorKeysInsertOvertypeAndDelete) {
     dev.key("\x01").ext(kUp);                            // ignored
     dev.ext(kInsert).ext(kHome).type("YZW");             // overtype: YZW
     dev.ext(kLeft).ext(kLeft).ext(kRight).ext(kInsert).type("-");  // YZ-W
-    dev.key("\r");
+    dev.enter();
     EXPECT_EQ(con.input_string("> ", false), "YZ-W");
     EXPECT_EQ(row_trimmed(screen(), 12), "> YZ-W");
 }
 
 TEST_F(Prompted, BackspaceAndDeleteAtTheEndsDoNothing) {
     con.locate(12, 1);
-    dev.key("\b").ext(kDelete).ext(kLeft).type("ab").ext(kDelete).ext(kRight).ext(kHome).key("\b").key("\r");
+    dev.key("\b").ext(kDelete).ext(kLeft).type("ab").ext(kDelete).ext(kRight).ext(kHome).key("\b").enter();
     EXPECT_EQ(con.input_string("> ", false), "ab");
 }
 
 TEST_F(Prompted, TabInsertsBlanksToTheNextMultipleOfEight) {
     con.locate(12, 1);
-    dev.type("a\tb").ext(kHome).type("\t").key("\r");
+    dev.type("a\tb").ext(kHome).type("\t").enter();
     EXPECT_EQ(con.input_string("", false), "a       b");  // leading blanks dropped
     EXPECT_EQ(row_trimmed(screen(), 12), std::string(8, ' ') + "a       b");
 }
 
 TEST_F(Prompted, EscWipesTheLine) {
     con.locate(12, 1);
-    dev.type("12345").key("\x1b").line("7");
+    dev.type("12345").esc().line("7");
     EXPECT_EQ(con.input_number("> ", false), 7.0f);
     EXPECT_EQ(row_trimmed(screen(), 12), "> 7");
 }
@@ -176,7 +189,7 @@ TEST_F(Prompted, EditingInTheMiddleRedrawsAcrossColumn80) {
     Console con2(dev2);
     con2.cls();
     con2.locate(10, 70);
-    dev2.type("0123456789").ext(kHome).ext(kDelete).ext(kDelete).ext(kDelete).key("\r");
+    dev2.type("0123456789").ext(kHome).ext(kDelete).ext(kDelete).ext(kDelete).enter();
     EXPECT_EQ(con2.input_string("Name: ", false), "3456789");
     EXPECT_EQ(row_text(con2.screen(), 10, 70, 80), "Name: 34567");
     EXPECT_EQ(row_trimmed(con2.screen(), 11), "89");

@@ -1,6 +1,7 @@
 // QUERY and QUESTION: layout, padding, both colour schemes, keys and mouse.
 #include <gtest/gtest.h>
 
+#include "kit/keys.hpp"
 #include "kit/query.hpp"
 #include "kit/question.hpp"
 #include "support/screen_text.hpp"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int kBrown = 0x60;      // 0 on 6
 constexpr int kHighlight = 0x70;  // 0 on 7
-constexpr int kLeft = 75, kRight = 77, kF1 = 59;
+using orbitry::kit::keys::kLeft, orbitry::kit::keys::kRight, orbitry::kit::keys::kF1, orbitry::kit::keys::kEnter, orbitry::kit::keys::kEsc, orbitry::kit::keys::extended, orbitry::kit::keys::character;
 
 bool all_of(const std::vector<int>& attrs, int attr) {
     return std::all_of(attrs.begin(), attrs.end(), [&](int a) { return a == attr; });
@@ -50,7 +51,7 @@ TEST(Question, BoxAtQuarterTwo) {
     Console con(dev);
     con.set_colours(3, 1);
     con.cls();
-    dev.type("y").key("\r");
+    dev.type("y").enter();
     EXPECT_EQ(ask(con), 1);
     const kit::Screen& s = dev.snaps.at(0).screen;
 
@@ -95,12 +96,12 @@ TEST(Question, HotKeysMoveArrowsToggleNothingElseConfirms) {
     };
     const std::vector<Key> keys = {
         {"y", 1, false}, {"Y", 1, true},  {"n", 0, false}, {"N", 0, true},
-        {kit::extended_key(kLeft), 1, false},  {kit::extended_key(kLeft), 0, false},
-        {kit::extended_key(kRight), 1, false}, {kit::extended_key(kRight), 0, false},
-        {kit::extended_key(kF1), 0, true},     {"x", 0, true}, {" ", 0, true}, {"Y", 1, false},
+        {extended(kLeft), 1, false},  {extended(kLeft), 0, false},
+        {extended(kRight), 1, false}, {extended(kRight), 0, false},
+        {extended(kF1), 0, true},     {"x", 0, true}, {" ", 0, true}, {"Y", 1, false},
     };
     for (const Key& k : keys) dev.key(k.key);
-    dev.key("\r");
+    dev.enter();
     EXPECT_EQ(ask(con), 1);
     ASSERT_EQ(dev.snaps.size(), keys.size() + 1);
     for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -120,7 +121,7 @@ TEST(Question, ASelectionChangeRepaintsOnlyTheButtons) {
         con.write_direct("X", 5, 72, 0x60, status);
         con.write_direct("X", 8, 70, 0x60, status);
     };
-    dev.type("y").key("\r");
+    dev.type("y").enter();
     EXPECT_EQ(ask(con), 1);
     const kit::Screen& s = dev.snaps.at(1).screen;
     EXPECT_EQ(highlighted(s), 1);
@@ -136,12 +137,12 @@ TEST(Question, AnswersAndTheFirstHighlight) {
         std::int16_t out;
     };
     const Case cases[] = {
-        {0, "\r", 0, 0},
-        {1, "\r", 1, 1},
-        {0, "\x1b", 0, -1},
-        {1, "\x1b", 1, -1},
+        {0, character(kEnter), 0, 0},
+        {1, character(kEnter), 1, 1},
+        {0, character(kEsc), 0, -1},
+        {1, character(kEsc), 1, -1},
         {-1, "n\r", 1, 0},  // a previous cancel reopens on "Yes", and the keys still work
-        {7, "\r", 1, 1},
+        {7, character(kEnter), 1, 1},
     };
     for (const Case& c : cases) {
         SnapDevice dev;
@@ -205,7 +206,7 @@ TEST(Question, ClicksOnTheFrameOrOutsideCancel) {
 TEST(Query, PaddingRedSchemeAndRowColumnPosition) {
     SnapDevice dev;
     Console con(dev);
-    dev.key("\x1b");
+    dev.esc();
     std::int16_t last = 1, scheme = 1, selection = 0;
     const std::vector<std::string> lines = {"Line one", "Second line"};
     std::string position = " 5:10", title = "  Hello  ", choice1 = " OK ", choice2 = "Abandon ship";
@@ -244,7 +245,7 @@ TEST(Query, RowColumnEdges) {
     for (const auto& c : cases) {
         SnapDevice dev;
         Console con(dev);
-        dev.key("\r");
+        dev.enter();
         std::int16_t last = 0, scheme = 0, selection = 0;
         const std::vector<std::string> lines = {"Short"};
         std::string position = c.position, title = "T", no = "No", yes = "Yes";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/shipbldr.hpp"
+#include "kit/keys.hpp"
 #include "kit/script/scripted_device.hpp"
 #include "support/screen_text.hpp"
 
@@ -21,9 +22,7 @@ using test::row_text;
 
 namespace {
 
-constexpr int kDown = 80;
-const std::string kEnter = "\r";
-const std::string kEsc = "\x1b";
+using orbitry::kit::keys::kDown;
 
 // Result-window attribute (0 on 7) and the reversed bar of a 0-on-7 list.
 constexpr int kWindowAttr = 0x70;
@@ -34,7 +33,7 @@ protected:
     ScriptedDevice dev;
     Console con{dev};
 
-    ScriptedDevice& enter() { return dev.key(kEnter); }
+    ScriptedDevice& enter() { return dev.enter(); }
     ScriptedDevice& down(int times) {
         for (int i = 0; i < times; ++i) dev.ext(kDown);
         return dev;
@@ -166,10 +165,10 @@ TEST_F(ShipBuilderTest, TorpedoSubChoiceMark2PhotonOrGammaBombs) {
         SCOPED_TRACE(c.tubes_line);
         ScriptedDevice d;
         Console k{d};
-        d.key(kEnter).ext(kDown).key(kEnter).key(kEnter).key(kEnter);  // Nocturne, tech 2, 2
-        d.ext(kDown).key(kEnter);                                      // torpedo tech 3
+        d.enter().ext(kDown).enter().enter().enter();  // Nocturne, tech 2, 2
+        d.ext(kDown).enter();                                      // torpedo tech 3
         for (int i = 0; i < c.down_in_sub_choice; ++i) d.ext(kDown);
-        d.key(kEnter).line("y").line("3");
+        d.enter().line("y").line("3");
         EXPECT_THROW(calc::SHIPBLDR(k), ScriptEnd);
 
         const auto at = [&](int row) { return trimmed(row_text(k.screen(), row, 5, 60)); };
@@ -243,7 +242,7 @@ TEST_F(ShipBuilderTest, TorpedoCountsAreTakenAsTyped) {
         SCOPED_TRACE(c.typed);
         ScriptedDevice d;
         Console k{d};
-        d.key(kEnter).ext(kDown).key(kEnter).key(kEnter).key(kEnter).key(kEnter);
+        d.enter().ext(kDown).enter().enter().enter().enter();
         d.line("y").line(c.typed);
         EXPECT_THROW(calc::SHIPBLDR(k), ScriptEnd);
         // A long line runs on over the window's right border.
@@ -259,7 +258,7 @@ TEST_F(ShipBuilderTest, CountWhoseCostOverflowsIsAskedAgain) {
         SCOPED_TRACE(typed);
         ScriptedDevice d;
         Console k{d};
-        d.key(kEnter).ext(kDown).key(kEnter).key(kEnter).key(kEnter).key(kEnter);
+        d.enter().ext(kDown).enter().enter().enter().enter();
         d.line("y").line(typed).line("5");
         EXPECT_THROW(calc::SHIPBLDR(k), ScriptEnd);
 
@@ -283,7 +282,7 @@ TEST_F(ShipBuilderTest, CountWhoseCostOverflowsIsAskedAgain) {
 TEST_F(ShipBuilderTest, SharedSelectionAndCancelledHullList) {
     down(4);
     enter();     // race 5, "Privateers Band"
-    dev.key(kEsc);
+    dev.esc();
     enter();     // the hull list again, now on item 1
     run_until_script_ends();
 

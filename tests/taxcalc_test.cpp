@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/taxcalc.hpp"
+#include "kit/keys.hpp"
 #include "kit/script/scripted_device.hpp"
 #include "support/calc_run.hpp"
 #include "support/screen_text.hpp"
@@ -21,7 +22,7 @@ using test::row_text;
 
 namespace {
 
-constexpr int kUp = 72, kDown = 80;
+using orbitry::kit::keys::kUp, orbitry::kit::keys::kDown, orbitry::kit::keys::kEnter, orbitry::kit::keys::kEsc, orbitry::kit::keys::character;
 constexpr int kMonarchy = 6, kInsectoid = 6;
 
 // One visit of the calculator: the scripted keys and the console they drive.
@@ -30,7 +31,7 @@ struct TaxRun : test::CalcRun<calc::TAXCALC> {
     void pick(int from, int to) {
         for (; from < to; ++from) dev.ext(kDown);
         for (; from > to; --from) dev.ext(kUp);
-        dev.key("\r");
+        dev.enter();
     }
     // One pass's answers: rate, natives and colonists, a Monarchy (the
     // government list opens on item 1) and the race (the race list opens on
@@ -183,7 +184,7 @@ TEST(TaxCalc, RatesTakenAndRefused) {
 TEST_F(TaxCalcTest, RaceListOpensOnTheGovernmentsNumber) {
     dev.line("10").line("1000000").line("20000");
     pick(1, kMonarchy);
-    dev.key("\r");
+    dev.enter();
     const auto& s = run_out();
     EXPECT_EQ(line_at(s, 8), "  1,000,000 Insectoid Natives.") << dump(s);
     EXPECT_EQ(line_at(s, 11), "Max amount of tax collected @ % 10 is =  240");
@@ -195,11 +196,11 @@ TEST_F(TaxCalcTest, SelectionKeptFromPassToPassAndCancelledLists) {
     planet("20000", 3);  // Monarchy, Reptilian
     then_answer("y\r");
     dev.line("10").line("1000000").line("20000");
-    dev.key("\r").key("\r");
-    then_answer("\r");  // the next question opens on Yes
+    dev.enter().enter();
+    then_answer(character(kEnter));  // the next question opens on Yes
     dev.line("10").line("1000000").line("20000");
-    dev.key("\x1b").key("\r");
-    dev.key("\x1b").key("\r");
+    dev.esc().enter();
+    dev.esc().enter();
     EXPECT_THROW(calc::TAXCALC(con), ScriptEnd);
 
     // The second pass's results as its key wait showed them, then the third's.
@@ -224,9 +225,9 @@ TEST_F(TaxCalcTest, AnswerKeptThroughTheVisitAndTheWayOut) {
     planet("10000", 1);
     then_answer("y\r");
     planet("10000", 1);
-    then_answer("\r");
+    then_answer(character(kEnter));
     planet("10000", 1);
-    then_answer("\x1b");
+    then_answer(character(kEsc));
     run_through();
     const auto& s = con.screen();
     for (int r = 1; r <= kit::kRows; ++r) {
@@ -239,7 +240,7 @@ TEST_F(TaxCalcTest, AnswerKeptThroughTheVisitAndTheWayOut) {
 
 TEST_F(TaxCalcTest, NoOnTheFirstQuestionLeaves) {
     planet("10000", 1);
-    then_answer("\r");  // "No" is highlighted first
+    then_answer(character(kEnter));  // "No" is highlighted first
     run_through();
 }
 

@@ -100,6 +100,8 @@ TEST(TravCalc, DistancesAndTimes) {
         // square comes out 0 or past single precision.
         {{"1000", "1000", "1000", "1000", "1e-30", "n"}, "0", "0", "0", "0"},
         {{"1000", "1000", "1000", "1000", "-1e20", "n"}, "0", "0", "0", "0"},
+        {{"1000", "1000", "1000", "1000", "0", "n"}, "0", "0", "0", "0"},
+        {{"0", "0", "0", "0", "0", "y"}, "0", "0", "0", "0"},
         {{"-100", "-100", "-40", "-20", "5", "n"}, "100", "4", "4", "100"},
         {{"0", "0", "35", "0", "1", "n"}, "35", "35", "35", "35"},
         {{"0", "0", "0", "100", "-5", "n"}, "100", "4", "4", "100"},
@@ -146,8 +148,8 @@ TEST_F(TravCalcTest, RefusalsOnTheSameRow) {
         {{"0", "0", "1e4"}, 7, 43},
         {{"0", "0", "1", "3500.5"}, 8, 43},
         {{"0", "0", "1", "1", "9.1"}, 9, 40},
-        {{"0", "0", "1", "1", "0"}, 9, 40},        // no ship moves at warp 0
-        {{"0", "0", "0", "0", "0"}, 9, 40},
+        {{"0", "0", "1", "1", "0"}, 9, 40},        // warp 0 between two planets
+        {{"0", "0", "1", "0", "-0"}, 9, 40},
         {{"0", "0", "1", "1", "1e30"}, 9, 40},     // above 9, however large
     };
     for (const Case& c : cases) {
@@ -222,13 +224,13 @@ TEST_F(TravCalcTest, FarthestPoints) {
 
 TEST_F(TravCalcTest, YesRunsAgainAndKeepsTheAnswer) {
     typed({"0", "0", "100", "0", "9", "n"});
-    dev.key(" ").key("y").key("\r");
+    dev.key(" ").key("y").enter();
     typed({"0", "0", "35", "0", "1", "n"});
-    dev.key(" ").key("\r");  // opens on Yes
+    dev.key(" ").enter();  // opens on Yes
     typed({"1", "1", "1", "1", "1", "n"});
-    dev.key(" ").key("\r");  // Yes again
+    dev.key(" ").enter();  // Yes again
     typed({"1", "1", "1", "1", "1", "n"});
-    dev.key(" ").key("\x1b");
+    dev.key(" ").esc();
     calc::TRAVCALC(con);
     EXPECT_EQ(dev.remaining(), 0u);
     const auto& s = con.screen();
@@ -240,7 +242,7 @@ TEST_F(TravCalcTest, YesRunsAgainAndKeepsTheAnswer) {
 
 TEST_F(TravCalcTest, NoLeaves) {
     typed({"0", "0", "100", "0", "9", "n"});
-    dev.key(" ").key("n").key("\r");
+    dev.key(" ").key("n").enter();
     calc::TRAVCALC(con);
     EXPECT_EQ(dev.remaining(), 0u);
 }

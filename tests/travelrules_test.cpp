@@ -68,26 +68,28 @@ TEST(TravelRules, AnswerRangesAndFits) {
         EXPECT_EQ(coordinate_fits(c.c), c.fits) << c.c;
     }
 
+    // Fits is asked of two different planets only.
     struct Warp {
         float warp, distance;
-        bool in_range, fits;
+        bool in_range, fits;      // between two different planets
+        bool in_range_same_point;
     };
     const Warp warps[] = {
-        {9, 100, true, true},
-        {9.1f, 100, false, true},
-        {1e30f, 100, false, true},    // out of range, however large
-        {0, 100, false, true},        // no ship moves at warp 0
-        {-0.0f, 100, false, true},
-        {0, 0, false, true},
-        {-9, 100, true, true},
-        {-1e19f, 100, true, true},
-        {-1e20f, 100, true, false},   // warp squared passes the range
-        {1e-10f, 100, true, true},
-        {1e-20f, 100, true, false},   // the time passes the range
-        {1e-30f, 100, true, false},   // warp squared comes out 0
+        {9, 100, true, true, true},
+        {9.1f, 100, false, true, false},
+        {1e30f, 100, false, true, false},   // out of range, however large
+        {0, 100, false, true, true},        // divides by zero, unless no trip is made
+        {-0.0f, 100, false, true, true},
+        {-9, 100, true, true, true},
+        {-1e19f, 100, true, true, true},
+        {-1e20f, 100, true, false, true},   // warp squared passes the range
+        {1e-10f, 100, true, true, true},
+        {1e-20f, 100, true, false, true},   // the time passes the range
+        {1e-30f, 100, true, false, true},   // warp squared comes out 0
     };
     for (const Warp& w : warps) {
-        EXPECT_EQ(warp_in_range(w.warp), w.in_range) << w.warp;
+        EXPECT_EQ(warp_in_range(w.warp, false), w.in_range) << w.warp;
+        EXPECT_EQ(warp_in_range(w.warp, true), w.in_range_same_point) << w.warp;
         EXPECT_EQ(warp_fits(w.warp, w.distance), w.fits) << w.warp;
     }
 }

@@ -1,13 +1,9 @@
 // The scripted device: plays keys and mouse events, records what it is shown.
 #include "kit/script/scripted_device.hpp"
 
-namespace orbitry::kit {
+#include "kit/keys.hpp"
 
-std::string extended_key(int scan) {
-    std::string k(1, '\0');
-    k.push_back(static_cast<char>(scan));
-    return k;
-}
+namespace orbitry::kit {
 
 ScriptedDevice& ScriptedDevice::type(std::string_view text) {
     for (char c : text) key(std::string(1, c));
@@ -19,9 +15,13 @@ ScriptedDevice& ScriptedDevice::key(std::string k) {
     return *this;
 }
 
-ScriptedDevice& ScriptedDevice::ext(int scan) { return key(extended_key(scan)); }
+ScriptedDevice& ScriptedDevice::ext(int scan) { return key(keys::extended(scan)); }
 
-ScriptedDevice& ScriptedDevice::line(std::string_view text) { return type(text).key("\r"); }
+ScriptedDevice& ScriptedDevice::enter() { return key(keys::character(keys::kEnter)); }
+
+ScriptedDevice& ScriptedDevice::esc() { return key(keys::character(keys::kEsc)); }
+
+ScriptedDevice& ScriptedDevice::line(std::string_view text) { return type(text).enter(); }
 
 ScriptedDevice& ScriptedDevice::move(int row, int col) {
     script_.push_back({false, InputEvent::of_mouse({row, col, MouseButton::none})});

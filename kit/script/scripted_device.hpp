@@ -32,10 +32,13 @@ public:
     // --- building the script ------------------------------------------------
     // Each character of text is one key.
     ScriptedDevice& type(std::string_view text);
-    // One key in the PC convention ("\r", "\x1b", or extended(scan)).
+    // One key in the PC convention: one character, or keys::extended(scan).
     ScriptedDevice& key(std::string k);
-    // An extended key: code 0 followed by the scan code.
+    // An extended key: code 0 followed by the scan code (keys::kDown, ...).
     ScriptedDevice& ext(int scan);
+    // Enter (code 13) and Esc (code 27).
+    ScriptedDevice& enter();
+    ScriptedDevice& esc();
     // Text followed by Enter.
     ScriptedDevice& line(std::string_view text);
     // The pointer moves to (row, col) without a press.
@@ -77,8 +80,5 @@ private:
     bool mouse_;
     bool keep_all_frames_ = true;
 };
-
-// Extended key text: code 0 followed by scan.
-std::string extended_key(int scan);
 
 }  // namespace orbitry::kit

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "kit/console.hpp"
+#include "kit/keys.hpp"
 #include "kit/script/scripted_device.hpp"
 #include "shell/mainmenu.hpp"
 
@@ -50,8 +51,11 @@ private:
 };
 
 // Scan codes of every extended key a PC keyboard sends, and a few it does not.
-constexpr std::array<int, 24> kScans{72, 80, 75, 77, 71, 79, 73, 81, 82, 83, 59, 60,
-                                     61, 62, 63, 64, 65, 66, 67, 68, 133, 134, 1, 255};
+namespace keys = orbitry::kit::keys;
+constexpr std::array<int, 24> kScans{
+    keys::kUp, keys::kDown, keys::kLeft, keys::kRight, keys::kHome, keys::kEnd,
+    keys::kPgUp, keys::kPgDn, keys::kInsert, keys::kDelete, keys::kF1, 60, 61, 62, 63, 64, 65, 66, 67,
+    keys::kF10, keys::kF11, keys::kF12, 1, 255};
 
 // Typed lines: numbers of every form, huge and tiny, the calculators' limits,
 // and garbage.
@@ -80,8 +84,8 @@ void build_script(Decoder& in, ScriptedDevice& dev) {
         const int b = in.next();
         const int arg = b & 31;
         switch (b >> 5) {
-            case 0: dev.key("\r"); break;
-            case 1: arg < 24 ? dev.key("\x1b") : dev.idle(); break;
+            case 0: dev.enter(); break;
+            case 1: arg < 24 ? dev.esc() : dev.idle(); break;
             case 2: dev.ext(kScans[static_cast<std::size_t>(arg) % kScans.size()]); break;
             case 3: dev.key(std::string(1, static_cast<char>(in.next()))); break;
             case 4: dev.key(std::string(1, kCharacters[static_cast<std::size_t>(arg) % kCharacters.size()])); break;
