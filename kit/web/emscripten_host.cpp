@@ -20,8 +20,8 @@ EM_JS(void, page_show, (const std::uint32_t* pixels, int first, int count), {
 });
 
 // The program sleeps here (ASYNCIFY) until the page wakes it.
-EM_ASYNC_JS(void, page_wait, (int timeout_ms), {
-    await new Promise(function(wake) { Module.page.wait(timeout_ms, wake); });
+EM_JS(void, page_wait, (int timeout_ms), {
+    return Asyncify.handleSleep(function(wake) { Module.page.wait(timeout_ms, wake); });
 });
 
 EM_JS(double, page_audio_now, (), { return Module.page.audioNow(); });
