@@ -47,3 +47,28 @@ export function serve(dir) {
     });
   });
 }
+
+// In a page: the program runs and its main menu is up.
+export const menuShown = () => window.orbitry?.state === 'running' &&
+  window.orbitry.text()[13].includes('Starship Builder Utility');
+
+// The share of time (0 to 1) the main thread of a page at url is busy while
+// it is left alone for seconds, once ready (a function run in the page) holds.
+export async function idleCost(browser, url, ready, seconds) {
+  const page = await browser.newPage();
+  await page.goto(url);
+  if (ready) await page.waitForFunction(ready);
+  await new Promise((r) => setTimeout(r, 500));
+  const session = await page.createCDPSession();
+  await session.send('Performance.enable');
+  const busy = async () => {
+    const { metrics } = await session.send('Performance.getMetrics');
+    const get = (n) => metrics.find((m) => m.name === n).value;
+    return { task: get('TaskDuration'), at: get('Timestamp') };
+  };
+  const a = await busy();
+  await new Promise((r) => setTimeout(r, seconds * 1000));
+  const b = await busy();
+  await page.close();
+  return (b.task - a.task) / (b.at - a.at);
+}

@@ -11,7 +11,7 @@ import { test, before, after } from 'node:test';
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { launch, serve } from './browser.mjs';
+import { idleCost, launch, menuShown, serve } from './browser.mjs';
 
 const option = (name) => {
   const at = process.argv.indexOf(name);
@@ -91,10 +91,6 @@ async function expectSameAsScripted(page, steps) {
   assert.deepEqual(got.cursor, want.cursor);
   return want;
 }
-
-// In the page: the program runs and its menu is up.
-const menuShown = () => window.orbitry?.state === 'running' &&
-  window.orbitry.text()[13].includes('Starship Builder Utility');
 
 async function openMenu(url = `${server.url}/index.html`) {
   const page = await browser.newPage();
@@ -285,29 +281,9 @@ test('the single-file page opens from file://', async () => {
   await page.close();
 });
 
-// The main thread's busy time per second of a page left alone.
-async function idleCost(url, ready) {
-  const page = await browser.newPage();
-  await page.goto(url);
-  if (ready) await page.waitForFunction(ready);
-  await new Promise((r) => setTimeout(r, 500));
-  const session = await page.createCDPSession();
-  await session.send('Performance.enable');
-  const busy = async () => {
-    const { metrics } = await session.send('Performance.getMetrics');
-    const get = (n) => metrics.find((m) => m.name === n).value;
-    return { task: get('TaskDuration'), at: get('Timestamp') };
-  };
-  const a = await busy();
-  await new Promise((r) => setTimeout(r, 3000));
-  const b = await busy();
-  await page.close();
-  return (b.task - a.task) / (b.at - a.at);
-}
-
 test('idle cost: the waiting menu costs about what a blank page costs', async () => {
-  const blank = await idleCost(`${server.url}/blank.html`);
-  const menu = await idleCost(`${server.url}/index.html`, menuShown);
+  const blank = await idleCost(browser, `${server.url}/blank.html`, null, 3);
+  const menu = await idleCost(browser, `${server.url}/index.html`, menuShown, 3);
   console.log(`# idle main-thread time: blank page ${(blank * 100).toFixed(3)} %, menu ${(menu * 100).toFixed(3)} %`);
   assert.ok(menu < blank + 0.02, `menu ${menu} against blank ${blank}: the waiting page must not busy the CPU`);
 });
