@@ -376,7 +376,9 @@ TEST(WebDevice, FramesAreDrawnOnceAndTheBlinkTimerRunsOnlyWhileSomethingBlinks) 
     EXPECT_EQ(page.timer, (std::vector<bool>{true})) << "the cursor keeps it running";
     s.cursor_visible = false;
     d.present(s);
-    EXPECT_EQ(page.timer, (std::vector<bool>{true, false}));
+    s.at(2, 2) = {'B', 0x0F};
+    d.present(s);
+    EXPECT_EQ(page.timer, (std::vector<bool>{true, false})) << "stopped once";
 }
 
 TEST(WebDevice, TonesAreQueuedOnTheAudioClockAndPausesSleep) {

@@ -13,6 +13,7 @@ const context = canvas.getContext('2d', { alpha: false });
 const notice = document.getElementById('notice');
 const noticeText = document.getElementById('notice-text');
 const again = document.getElementById('again');
+const typing = document.getElementById('typing');
 
 let mod = null;        // the program's module once it runs
 let waker = null;      // wakes the program's wait for input
@@ -112,14 +113,29 @@ function modifiers(e) {
     (e.getModifierState && e.getModifierState('AltGraph') ? 16 : 0);
 }
 
+function key(name, mods) {
+  mod.stringToUTF8(name, mod._orbitry_key_buffer(), 64);
+  return mod._orbitry_key(mods) !== 0;
+}
+
 window.addEventListener('keydown', (e) => {
   if (!mod || e.isComposing) return;
   ensureAudio();
-  mod.stringToUTF8(e.key, mod._orbitry_key_buffer(), 64);
-  if (mod._orbitry_key(modifiers(e))) {
+  if (key(e.key, modifiers(e))) {
     e.preventDefault();
     wake();
   }
+});
+
+// A touch screen's keyboard often sends no usable keydown, only the text it
+// typed: each character, a line break and a deletion become their keys.
+typing.addEventListener('input', (e) => {
+  if (!mod) return;
+  if (e.inputType === 'insertLineBreak') key('Enter', 0);
+  else if (e.inputType === 'deleteContentBackward') key('Backspace', 0);
+  else for (const ch of e.data || '') key(ch, 0);
+  typing.value = '';
+  wake();
 });
 
 function pointer(e, pressed) {
@@ -128,6 +144,7 @@ function pointer(e, pressed) {
 }
 
 canvas.addEventListener('mousemove', (e) => mod && pointer(e, 0));
+canvas.addEventListener('touchend', () => typing.focus({ preventScroll: true }));
 canvas.addEventListener('mousedown', (e) => {
   if (!mod) return;
   e.preventDefault();

@@ -92,8 +92,9 @@ async function expectSameAsScripted(page, steps) {
   return want;
 }
 
-async function openMenu(url = `${server.url}/index.html`) {
+async function openMenu(url = `${server.url}/index.html`, viewport = undefined) {
   const page = await browser.newPage();
+  if (viewport) await page.setViewport(viewport);
   await page.goto(url);
   await page.waitForFunction(menuShown, { timeout: 20000 });
   return page;
@@ -139,6 +140,29 @@ test('a menu item by keys, another by two clicks', async () => {
   await page.close();
 });
 
+test('the page keeps the keys and clicks the program takes, and no more', async () => {
+  const page = await openMenu();
+  // Noted after the page's own handlers: whether each event was kept from the browser.
+  await page.evaluate(() => {
+    window.kept = [];
+    for (const type of ['keydown', 'contextmenu', 'mousedown']) {
+      window.addEventListener(type, (e) => window.kept.push(`${type} ${e.key ?? e.button} ${e.defaultPrevented}`));
+    }
+  });
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('F11');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyC');
+  await page.keyboard.up('Control');
+  await perform(page, ['rclick:15,30']);
+  const kept = await page.evaluate(() => window.kept);
+  assert.deepEqual(kept, ['keydown ArrowDown true', 'keydown F11 false', 'keydown Control false',
+    'keydown c false', 'mousedown 2 true', 'contextmenu 2 true']);
+  // The right button is a click for the program: the bar moves to the item.
+  await expectSameAsScripted(page, ['key:Down', 'rclick:15,30']);
+  await page.close();
+});
+
 const calculators = {
   'Starship Builder': ['key:Enter', 'key:Enter', 'key:Down', 'key:Enter', 'key:Enter', 'key:Enter', 'key:Enter',
     'type:y', 'key:Enter', 'type:10', 'key:Enter'],
@@ -169,6 +193,20 @@ for (const [name, steps] of Object.entries(calculators)) {
 test('the typing cursor shows where the answer goes', async () => {
   const { page, want } = await visit(['key:Down', 'key:Down', 'key:Down', 'key:Enter', 'type:12']);
   assert.equal(want.cursor.visible, true);
+  await page.close();
+});
+
+test('a touch screen types through its own keyboard', async () => {
+  // A phone in landscape.
+  const page = await openMenu(undefined, { width: 844, height: 390, hasTouch: true, isMobile: true });
+  const steps = ['key:Down', 'key:Down', 'key:Down', 'key:Enter'];
+  await perform(page, steps);
+  const { x, y } = await cellPoint(page, 25, 2);
+  await page.touchscreen.tap(x, y);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'typing', 'the tap brings up the keyboard');
+  // Text typed as an on-screen keyboard types it: input events, no keydown.
+  for (const ch of '12') await page.keyboard.sendCharacter(ch);
+  await expectSameAsScripted(page, [...steps, 'type:12']);
   await page.close();
 });
 
