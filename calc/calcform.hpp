@@ -1,6 +1,5 @@
-// Screen pieces the Tax, Defense and Distance calculators share: a number
-// asked on a fixed row until it is taken, their windows, whole-number
-// results, and the closing question.
+// Screen pieces the calculators share: a number asked until it is taken,
+// their windows, whole-number results, and the closing question.
 #pragma once
 
 #include <cstdint>
@@ -17,15 +16,16 @@ struct AlwaysFits {
     bool operator()(float) const { return true; }
 };
 
-// Ask prompt at the cursor until fits(value) holds. A value that does not fit
-// would make a figure past the single-precision range: it is refused as
-// prompted input refuses a number too large for single precision ("Overflow",
-// "Redo from start"), and the prompt is asked again at the cursor's new
-// position. Returns the value taken.
+// Ask prompt at the cursor (followed by "? " when question_mark is set)
+// until fits(value) holds. A value that does not fit would make a figure
+// past the single-precision range: it is refused as prompted input refuses a
+// number too large for single precision ("Overflow", "Redo from start"), and
+// the prompt is asked again at the cursor's new position. Returns the value
+// taken.
 template <typename Fits>
-float ask_fitting(kit::Console& con, std::string_view prompt, Fits fits) {
+float ask_fitting(kit::Console& con, std::string_view prompt, Fits fits, bool question_mark = false) {
     for (;;) {
-        const float value = con.input_number(prompt, false);
+        const float value = con.input_number(prompt, question_mark);
         if (fits(value)) return value;
         con.report_overflow();
     }

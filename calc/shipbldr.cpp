@@ -4,16 +4,14 @@
 // the hull's data and offers to check another ship.
 #include "calc/shipbldr.hpp"
 
-#include <cfloat>
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "calc/calcform.hpp"
 #include "calc/catalogue.hpp"
-#include "kit/makewind.hpp"
+#include "calc/shiprules.hpp"
 #include "kit/popmenu.hpp"
-#include "kit/question.hpp"
 #include "kit/row25.hpp"
 
 namespace orbitry::calc {
@@ -24,32 +22,29 @@ const std::string kTitleLine = "Orbitry SHIP Builder v3.0 BY ZARQUELL";
 const std::string kTorpedoQuestion = "Would like to build Torps. for your Torpedo Launcher (y/n) =";
 const std::string kCountQuestion = "number of Torps. to build=";
 
-// What a hull without beam weapons or without tubes shows and adds.
-constexpr ComponentEntry kNoComponent{"", 0, 0, 0, 0};
-constexpr TorpedoEntry kNoTorpedo{"", 0, 0, 0, 0, 0};
-
-// The values of one visit: 0 or empty on entry, and some of them kept from
-// one pass to the next (the shared selection and the closing answer above
-// all: every list opens on the item the previous list returned).
+// The values one visit keeps from pass to pass: the selection every list
+// shares (each list opens on the item the previous one returned), the
+// closing answer, and the status word the kit sets and nobody reads.
 struct Visit {
     std::int16_t selection = 0;
     std::int16_t answer = 0;
     std::int16_t status = 0;
-    std::int16_t race = 0;
-    std::int16_t hull_count = 0;
-    float hull_row = 0;
-    float engine_key = 0;
-    float beam_key = 0;
-    float torpedo_key = 0;
-    float component_mc = 0;
-    float mc_total = 0;
-    float tritanium_total = 0;
-    float duranium_total = 0;
-    float molybdenum_total = 0;
-    std::string torpedo_answer;
-    float torpedo_count = 0;
-    float torpedo_cost = 0;
-    std::int16_t current_row = 0;
+};
+
+// What one pass picked: the hull and the entries of its components (beam and
+// torpedo nullptr for a hull without beam weapons or tubes).
+struct Picks {
+    const HullRow* hull = nullptr;
+    const ComponentEntry* engine = nullptr;
+    const ComponentEntry* beam = nullptr;
+    const TorpedoEntry* torpedo = nullptr;
+};
+
+// What the torpedo questions brought: the answer, and the batch when it was "y".
+struct Torpedoes {
+    std::string answer;
+    float count = 0;
+    float cost = 0;
 };
 
 // One pop-up menu in the builder's colours; title and position are set
@@ -78,50 +73,23 @@ std::int16_t pick(kit::Console& con, Visit& v, const std::string& title,
     return v.selection;
 }
 
-void open_window(kit::Console& con, Visit& v, std::int16_t top, std::int16_t left,
-                 std::int16_t bottom, std::int16_t right, const std::string& title) {
-    std::int16_t style = 1;
-    std::int16_t fg = 0;
-    std::int16_t bg = 7;
-    std::int16_t explode = 1;
-    std::int16_t shadow = 1;
-    std::string window_title = title;
-    kit::MAKEWIND(con, top, left, bottom, right, style, fg, bg, explode, shadow, window_title,
-                  v.status);
+// A component's table key, from its tech level and, when that level opens
+// the sub-choice, the item taken there.
+int pick_key(kit::Console& con, Visit& v, const std::string& title,
+             const std::vector<std::string>& tech_levels, int sub_choice_tech, SubChoice sub_choice,
+             int (*key_of)(int tech_level, int sub_item)) {
+    con.cls();
+    const int tech = pick(con, v, title, tech_levels, "2:23", 7, 0);
+    int sub_item = 0;
+    if (tech == sub_choice_tech)
+        sub_item = pick(con, v, "Which One", sub_choice_items(sub_choice), "2:23", 3, 1);
+    return key_of(tech, sub_item);
 }
 
-// Whether count torpedoes at mc each can be priced in single precision: a
-// product past the largest single-precision value would be infinite.
-bool torpedo_cost_fits(float count, float mc) {
-    return std::fabs(static_cast<double>(count) * static_cast<double>(mc)) <= FLT_MAX;
-}
-
-// The torpedo count, asked again with prompted input's own overflow message
-// while the batch would cost more than single precision can hold.
-float read_torpedo_count(kit::Console& con, float mc_per_torpedo) {
-    for (;;) {
-        const float count = con.input_number(kCountQuestion, true);
-        if (torpedo_cost_fits(count, mc_per_torpedo)) return count;
-        con.report_overflow();
-    }
-}
-
-// One pass: pick, price, show, ask; the closing answer stays in the visit.
-void run_pass(kit::Console& con, Visit& v) {
-    // Start of pass: the pass's values afresh, its tables loaded anew.
-    v.torpedo_answer.clear();
-    v.hull_row = 0;
-    v.engine_key = 0;
-    v.component_mc = 0;
-    v.mc_total = 0;
-    v.tritanium_total = 0;
-    v.duranium_total = 0;
-    v.molybdenum_total = 0;
-    v.torpedo_count = 0;
-    v.torpedo_cost = 0;
-    con.set_colours(3, 1);
+// The lists of one pass: race, hull, engines, then beam weapons and torpedo
+// launchers when the hull carries them. Every cancelled list comes back.
+Picks pick_ship(kit::Console& con, Visit& v) {
     const std::vector<std::string> races = race_names();
-    const std::vector<std::string> captions = field_captions();
     con.cls();
 
     // Race: a cancelled list writes the title line again before it reappears.
@@ -129,138 +97,115 @@ void run_pass(kit::Console& con, Visit& v) {
         std::string title_line = kTitleLine;
         kit::ROW25(con, title_line, v.status);
     } while (show_list(con, v, "Select Race ...", races, "2:12", 7, 1) == 0);
-    v.race = v.selection;
+    const std::int16_t race = v.selection;
 
     // Hull: a cancelled list comes back over itself, never the race list.
-    v.hull_count = hull_count(v.race);
-    const std::vector<std::string> hull_list = hull_names(v.race);
+    const std::vector<std::string> hull_list = hull_names(race);
     con.cls();
     const std::int16_t hull_item = pick(con, v, "Select Ship", hull_list, "1:23", 7, 1);
-    v.hull_row = static_cast<float>(first_row(v.race) + hull_item - 1);
-    // The list returns an item of its own, so the row is in the race's block.
-    const HullRow& hull = *hull_row(static_cast<int>(v.hull_row));
-    const float engines = hull.value(field::engines);
-    const float beams = hull.value(field::beams);
-    const float tubes = hull.value(field::tubes);
+    // The list returns an item of its own, so the row is in the race's block;
+    // every key below comes from a list of this pass, so every entry exists.
+    Picks picks;
+    picks.hull = hull_row(first_row(race) + hull_item - 1);
 
     const std::vector<std::string> tech_levels = tech_level_list();
     con.cls();
+    picks.engine = engine_entry(pick(con, v, "Select Engine Tech", tech_levels, "2:23", 7, 0));
 
-    v.engine_key = pick(con, v, "Select Engine Tech", tech_levels, "2:23", 7, 0);
+    if (picks.hull->value(field::beams) != 0)
+        picks.beam = beam_entry(pick_key(con, v, "Select Beam Weapons Tech", tech_levels,
+                                         kBeamSubChoiceTech, SubChoice::beam, beam_key));
+    if (picks.hull->value(field::tubes) != 0)
+        picks.torpedo = torpedo_entry(pick_key(con, v, "Select Torpedos Tech", tech_levels,
+                                               kTorpedoSubChoiceTech, SubChoice::torpedo, torpedo_key));
+    return picks;
+}
 
-    if (beams != 0) {
-        con.cls();
-        const int tech = pick(con, v, "Select Beam Weapons Tech", tech_levels, "2:23", 7, 0);
-        int sub_item = 0;
-        if (tech == kBeamSubChoiceTech)
-            sub_item = pick(con, v, "Which One", sub_choice_items(SubChoice::beam), "2:23", 3, 1);
-        v.beam_key = static_cast<float>(beam_key(tech, sub_item));
-    }
+// The torpedo window: whether to build torpedoes and, only for exactly "y",
+// how many (asked again while the batch cannot be priced).
+Torpedoes ask_torpedoes(kit::Console& con, const ShipPrice& price) {
+    Torpedoes t;
+    open_window(con, 7, 10, 10, 78, "Torpedos");
+    con.locate(8, 11);
+    t.answer = con.input_string(kTorpedoQuestion, true);
+    con.locate(9, 11);
+    if (builds_torpedoes(t.answer))
+        t.count = ask_fitting(con, kCountQuestion,
+                              [&price](float count) { return torpedo_count_fits(price, count); },
+                              true);
+    t.cost = torpedo_cost(price, t.count);
+    return t;
+}
 
-    if (tubes != 0) {
-        con.cls();
-        const int tech = pick(con, v, "Select Torpedos Tech", tech_levels, "2:23", 7, 0);
-        int sub_item = 0;
-        if (tech == kTorpedoSubChoiceTech)
-            sub_item =
-                pick(con, v, "Which One", sub_choice_items(SubChoice::torpedo), "2:23", 3, 1);
-        v.torpedo_key = static_cast<float>(torpedo_key(tech, sub_item));
-    }
-
-    // Every key came from a list of this pass, so every entry exists.
-    const ComponentEntry& engine = *engine_entry(static_cast<int>(v.engine_key));
-    const ComponentEntry& beam = beams != 0 ? *beam_entry(static_cast<int>(v.beam_key)) : kNoComponent;
-    const TorpedoEntry& torpedo =
-        tubes != 0 ? *torpedo_entry(static_cast<int>(v.torpedo_key)) : kNoTorpedo;
-
-    // Totals in single precision, each sum taken left to right.
-    v.component_mc = engines * engine.mc + beams * beam.mc + tubes * torpedo.launcher_mc;
-    v.mc_total = v.component_mc + hull.value(field::mega_credits);
-    v.tritanium_total = engines * engine.tritanium + beams * beam.tritanium +
-                        tubes * torpedo.launcher_tritanium + hull.value(field::tritanium);
-    v.duranium_total = engines * engine.duranium + beams * beam.duranium +
-                       tubes * torpedo.launcher_duranium + hull.value(field::duranium);
-    v.molybdenum_total = engines * engine.molybdenum + beams * beam.molybdenum +
-                         tubes * torpedo.launcher_molybdenum + hull.value(field::molybdenum);
-
+// The result window, over whatever the last list and the torpedo window left
+// (the screen is not cleared first); a hull without beam weapons or tubes
+// shows no name for them.
+void show_ship(kit::Console& con, const Picks& picks, const ShipPrice& price,
+               const Torpedoes& torpedoes) {
+    const std::vector<std::string> captions = field_captions();
     con.set_colours(0, 15);
+    int row = 3;
+    open_window(con, 3, 4, 21, 60, "The Ship");
 
-    if (tubes != 0) {
-        open_window(con, v, 7, 10, 10, 78, "Torpedos");
-        con.locate(8, 11);
-        v.torpedo_answer = con.input_string(kTorpedoQuestion, true);
-        con.locate(9, 11);
-        if (v.torpedo_answer == "y")
-            v.torpedo_count = read_torpedo_count(con, torpedo.mc_per_torpedo);
-        v.torpedo_cost = v.torpedo_count * torpedo.mc_per_torpedo;
-    }
-
-    // The result window lands over whatever the last list and the torpedo
-    // window left; the screen is not cleared first.
-    con.set_colours(0, 15);
-    v.current_row = 3;
-    open_window(con, v, 3, 4, 21, 60, "The Ship");
-
-    auto next_line = [&] { con.locate(v.current_row++, 5); };
+    auto next_line = [&] { con.locate(row++, 5); };
     next_line();
     con.print("Cost of Ship is             =");
-    con.print_number(v.mc_total);
+    con.print_number(price.mc);
     con.print("MC.");
     next_line();
     con.print("Amount of Tritanium Needed  =");
-    con.print_number(v.tritanium_total);
+    con.print_number(price.tritanium);
     next_line();
     con.print("Amount of Duranium Needed   =");
-    con.print_number(v.duranium_total);
+    con.print_number(price.duranium);
     next_line();
     con.print("Amount of Molybodium Needed =");
-    con.print_number(v.molybdenum_total);
+    con.print_number(price.molybdenum);
     for (int f = field::name; f <= field::bays; ++f) {
         next_line();
         con.print(captions[static_cast<std::size_t>(f - 1)]);
         con.print(": ");
-        con.print(hull.text(f));
+        con.print(picks.hull->text(f));
         if (f == field::engines) {
             con.print("  ");
-            con.print(engine.name);
+            con.print(picks.engine->name);
         } else if (f == field::beams) {
             con.print("  ");
-            con.print(beam.name);
+            con.print(picks.beam != nullptr ? picks.beam->name : "");
         } else if (f == field::tubes) {
             con.print("  ");
-            con.print(torpedo.name);
+            con.print(picks.torpedo != nullptr ? picks.torpedo->name : "");
         }
     }
     next_line();
-    if (v.torpedo_answer == "y") {
-        con.print_number(v.torpedo_count);
+    if (builds_torpedoes(torpedoes.answer)) {
+        con.print_number(torpedoes.count);
         con.print("torpedo(s) were built at a cost of ");
-        con.print_number(v.torpedo_cost);
+        con.print_number(torpedoes.cost);
         con.print(" MC.");
     }
     next_line();
     con.print("Press any key to continue...");
+}
 
-    con.key_wait();
-
-    std::vector<std::string> message(11);
-    message[0] = "Check Another Ship ?";
-    std::int16_t last_line = 0;
-    std::string position = "2";
-    kit::QUESTION(con, last_line, message, position, v.answer);
+// One pass: pick, price, show, ask; the closing answer stays in the visit.
+bool run_pass(kit::Console& con, Visit& v) {
+    con.set_colours(3, 1);
+    const Picks picks = pick_ship(con, v);
+    const ShipPrice price = price_ship(*picks.hull, *picks.engine, picks.beam, picks.torpedo);
+    con.set_colours(0, 15);
+    Torpedoes torpedoes;
+    if (picks.torpedo != nullptr) torpedoes = ask_torpedoes(con, price);
+    show_ship(con, picks, price, torpedoes);
+    return check_another(con, "Check Another Ship ?", v.answer);
 }
 
 }  // namespace
 
 void SHIPBLDR(kit::Console& con) {
     Visit v;
-    for (;;) {
-        run_pass(con, v);
-        if (v.answer != 1) break;
-        con.cls();
-    }
-    con.set_colours(15, 0);
-    con.cls();
+    while (run_pass(con, v)) con.cls();
+    leave_calculator(con);
 }
 
 }  // namespace orbitry::calc

@@ -5,8 +5,9 @@
 # links to its headers under their usual paths ("kit/screen.hpp"). A target
 # sees a header only through the roots of the layers it links, so an
 # include that runs back up a layer is a missing file and fails to build.
-# Sources include each other by folder and name, never by bare file name
-# (a bare name would find a neighbour in the same folder on any layer).
+# Sources include each other by folder and name, never by bare file name (a
+# bare name would find a neighbour in the same folder on any layer); the
+# build checks that too (cmake/include_check.cmake).
 
 # The language standard and the warnings every target of the program builds
 # with; each layer links it, so its users get them too.
@@ -40,6 +41,18 @@ function(orbitry_layer name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${root})
   target_link_libraries(${name} PUBLIC orbitry_flags ${LAYER_LINKS})
+
+  # Before the layer compiles: no include by bare file name.
+  string(REPLACE ";" "|" file_list "${sources}")
+  set(stamp ${PROJECT_BINARY_DIR}/layers/${name}.includes-checked)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} "-DFILES=${file_list}" -DSTAMP=${stamp}
+            -P ${PROJECT_SOURCE_DIR}/cmake/include_check.cmake
+    DEPENDS ${sources} ${PROJECT_SOURCE_DIR}/cmake/include_check.cmake
+    COMMENT "Checking the includes of ${name}"
+    VERBATIM)
+  add_custom_target(${name}_includes DEPENDS ${stamp})
+  add_dependencies(${name} ${name}_includes)
 endfunction()
 
 # orbitry_layer_files(<variable> <globs...>) sets variable to the files the

@@ -2,8 +2,10 @@
 // their ends, and a few rows and entries where a wrong figure would hurt most.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "calc/catalogue.hpp"
 
@@ -95,22 +97,34 @@ TEST(CatalogueHulls, SharedHullsCarryIdenticalFiguresInEveryBlock) {
     for (int f = 2; f <= kHullFields; ++f) EXPECT_EQ(solar.text(f), lizard.text(f));
 }
 
-TEST(CatalogueHulls, RowsWhereATypoWouldHurtMost) {
-    struct Case {
-        int row;
-        std::array<std::string_view, kHullFields> cells;
-    };
-    const Case cases[] = {
-        {1, {"Outrider Class Scout", "1", "1", "260", "180", "75", "40", "1", "0", "0", "50", "40", "20", "5"}},
-        {2, {"Nocturne Class Scout", "2", "1", "180", "190", "90", "50", "4", "2", "0", "70", "50", "25", "7"}},
-        {4, {"Medium Deep Space Freighter", "3", "1", "250", "6", "60", "200", "0", "0", "0", "65", "4", "4", "6"}},
-        {39, {"White Falcon Class Cruiser(C)", "3", "2", "430", "150", "120", "140", "4", "1", "0", "110", "61", "32", "33"}},
-        {105, {"Annihilation Class Battleship", "10", "6", "260", "2910", "960", "320", "10", "10", "0", "910", "343", "340", "550"}},
-        {145, {"Pawn Class Baseship", "3", "2", "720", "358", "260", "40", "2", "0", "2", "130", "23", "342", "10"}},
-        {173, {"Rush Class Heavy Carrier", "10", "6", "1550", "1858", "645", "390", "5", "0", "10", "987", "171", "242", "242"}},
-        {194, {"Merlin Class Alchemy Ship", "10", "10", "450", "120", "920", "2700", "8", "0", "0", "840", "250", "625", "134"}},
-    };
-    for (const Case& c : cases) EXPECT_EQ(hull_row(c.row)->cells, c.cells) << "row " << c.row;
+// Every cell of all 194 rows against a second transcription of the table,
+// kept as a fixture apart from the program's own.
+TEST(CatalogueHulls, EveryRowAsTheSecondTranscriptionHasIt) {
+    std::ifstream fixture(ORBITRY_TEST_FIXTURES "/hull_table.txt");
+    ASSERT_TRUE(fixture.is_open());
+    int rows = 0;
+    for (std::string line; std::getline(fixture, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        // row | "name" | fields 2 to 14
+        std::vector<std::string> cells;
+        for (std::size_t at = 0;;) {
+            const std::size_t bar = line.find(" | ", at);
+            cells.push_back(line.substr(at, bar - at));
+            if (bar == std::string::npos) break;
+            at = bar + 3;
+        }
+        ASSERT_EQ(cells.size(), 1u + kHullFields) << line;
+        const int row = std::stoi(cells[0]);
+        EXPECT_EQ(row, ++rows);
+        const HullRow* hull = hull_row(row);
+        ASSERT_NE(hull, nullptr) << row;
+        const std::string& name = cells[1];
+        ASSERT_TRUE(name.size() >= 2 && name.front() == '"' && name.back() == '"') << line;
+        EXPECT_EQ(hull->text(field::name), name.substr(1, name.size() - 2)) << "row " << row;
+        for (int f = 2; f <= kHullFields; ++f)
+            EXPECT_EQ(hull->text(f), cells[static_cast<std::size_t>(f)]) << "row " << row << " field " << f;
+    }
+    EXPECT_EQ(rows, kHullRowCount);
     EXPECT_EQ(hull_names(3)[2], "White Falcon Class Cruiser(C)");
     EXPECT_EQ(hull_names(11).back(), "Merlin Class Alchemy Ship");
 }

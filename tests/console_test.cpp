@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/console.hpp"
+#include "kit/keys.hpp"
 #include "kit/script/scripted_device.hpp"
 #include "support/screen_text.hpp"
 
@@ -152,7 +153,7 @@ TEST_F(ConsoleTest, DirectWriterRunsOnAndTouchesNothingElse) {
 }
 
 TEST_F(ConsoleTest, KeyReadReturnsAtOnceAndShowsTheScreen) {
-    dev.idle().ext(72).type("a");
+    dev.idle().ext(kit::keys::kUp).type("a");
     EXPECT_EQ(con.key_read(), "");
     EXPECT_EQ(con.key_read(), std::string("\0H", 2));
     EXPECT_EQ(con.key_read(), "a");
@@ -160,7 +161,7 @@ TEST_F(ConsoleTest, KeyReadReturnsAtOnceAndShowsTheScreen) {
 }
 
 TEST_F(ConsoleTest, KeyWaitConsumesAnExtendedKeyWhole) {
-    dev.idle().idle().ext(80).type("q");
+    dev.idle().idle().ext(kit::keys::kDown).type("q");
     con.key_wait();
     EXPECT_EQ(con.key_read(), "q");
 }

@@ -10,9 +10,11 @@
 
 using namespace orbitry;
 using kit::Console;
+using test::all_equal;
 using test::row_attrs;
 using test::chars;
 using test::row_text;
+using test::row_trimmed;
 using test::SnapDevice;
 
 namespace {
@@ -20,17 +22,7 @@ namespace {
 constexpr int kBackground = 0x13;  // 3 on 1
 constexpr int kGrey = 0x70;        // 0 on 7
 constexpr int kBar = 0x07;
-using orbitry::kit::keys::kDown, orbitry::kit::keys::kEnd, orbitry::kit::keys::kF1;
-
-bool all_of(const std::vector<int>& attrs, int attr) {
-    return std::all_of(attrs.begin(), attrs.end(), [&](int a) { return a == attr; });
-}
-
-std::string trimmed(const kit::Screen& s, int row, int from, int to) {
-    std::string t = row_text(s, row, from, to);
-    while (!t.empty() && t.back() == ' ') t.pop_back();
-    return t;
-}
+using namespace kit::keys;  // key codes and key texts
 
 // The menu row (14-19) that carries the bar, or 0.
 int bar_row(const kit::Screen& s) {
@@ -48,7 +40,7 @@ void expect_title_screen(const kit::Screen& s) {
     // The title window: frame rows 2-5, columns 13-71.
     EXPECT_EQ(row_text(s, 2, 13, 71), chars({218}) + std::string(57, char(196)) + chars({191}));
     EXPECT_EQ(row_text(s, 5, 13, 71), chars({192}) + std::string(57, char(196)) + chars({217}));
-    EXPECT_TRUE(all_of(row_attrs(s, 3, 13, 71), kGrey));
+    EXPECT_TRUE(all_equal(row_attrs(s, 3, 13, 71), kGrey));
     EXPECT_EQ(row_text(s, 3, 14, 70), std::string(15, ' ') + "Orbitry for VGA Planets v3.0" + std::string(14, ' '));
     // The maker's notice: 52 characters from column 17.
     const std::string notice = row_text(s, 4, 17, 68);
@@ -61,21 +53,21 @@ void expect_title_screen(const kit::Screen& s) {
     // The menu: rows 11-20, columns 22-51, frame included.
     EXPECT_EQ(row_text(s, 11, 22, 51), chars({213}) + std::string(28, char(205)) + chars({184}));
     EXPECT_EQ(row_text(s, 12, 23, 50), " Make a selection Please ...");
-    EXPECT_TRUE(all_of(row_attrs(s, 12, 23, 50), 0x1F));
+    EXPECT_TRUE(all_equal(row_attrs(s, 12, 23, 50), 0x1F));
     EXPECT_EQ(row_text(s, 13, 23, 50), std::string(28, char(205)));
     const char* items[] = {"Starship Builder Utility", "Planetary Tax Utility", "Planetary Defense Utility",
                            "XY Distance Calculator",   "About Orbitry",         "Exit"};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(trimmed(s, 14 + i, 23, 50), items[i]);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(row_trimmed(s, 14 + i, 23, 50), items[i]);
     EXPECT_EQ(row_text(s, 20, 22, 51), chars({212}) + std::string(28, char(205)) + chars({190}));
-    EXPECT_TRUE(all_of(row_attrs(s, 20, 22, 51), kGrey));
+    EXPECT_TRUE(all_equal(row_attrs(s, 20, 22, 51), kGrey));
     // The menu's shadow: columns 20-21 beside it, row 21 below it up to column 50.
     EXPECT_EQ(s.at(12, 20).attr, 7);
-    EXPECT_TRUE(all_of(row_attrs(s, 21, 20, 50), 7));
+    EXPECT_TRUE(all_equal(row_attrs(s, 21, 20, 50), 7));
     EXPECT_EQ(s.at(21, 51).attr, kBackground);
     // The rest of the screen is cyan on blue, row 25 included.
     EXPECT_EQ(s.at(1, 1).attr, kBackground);
     EXPECT_EQ(s.at(15, 60).attr, kBackground);
-    EXPECT_TRUE(all_of(row_attrs(s, 25), kBackground));
+    EXPECT_TRUE(all_equal(row_attrs(s, 25), kBackground));
 }
 
 }  // namespace
@@ -90,8 +82,8 @@ TEST(Mainmenu, TitleScreenCancelsAndExit) {
     const kit::Screen& first = dev.snaps[0].screen;
     expect_title_screen(first);
     EXPECT_EQ(bar_row(first), 14);
-    EXPECT_TRUE(all_of(row_attrs(first, 14, 23, 50), kBar));
-    EXPECT_TRUE(all_of(row_attrs(first, 15, 22, 51), kGrey));
+    EXPECT_TRUE(all_equal(row_attrs(first, 14, 23, 50), kBar));
+    EXPECT_TRUE(all_equal(row_attrs(first, 15, 22, 51), kGrey));
     // The title window grew from its centre: ten steps were shown.
     EXPECT_GE(dev.snaps[0].frames, 10u);
 
@@ -131,16 +123,16 @@ TEST(Mainmenu, AboutScreenThenFullRepaintOnItsItem) {
         {11, "VGA Planets 3.0 was Created and Written by"},
         {17, "Press any key to continue..."},
     };
-    for (const auto& [row, text] : given) EXPECT_EQ(trimmed(about, row, 19, 65), " " + text) << row;
-    for (int row : {10, 13, 16}) EXPECT_EQ(trimmed(about, row, 19, 65), "") << row;
+    for (const auto& [row, text] : given) EXPECT_EQ(row_trimmed(about, row, 19, 65), " " + text) << row;
+    for (int row : {10, 13, 16}) EXPECT_EQ(row_trimmed(about, row, 19, 65), "") << row;
     // The credit lines, within their lengths, from column 20.
-    EXPECT_EQ(trimmed(about, 12, 20, 65).size(), 22u);
-    const std::string designer = trimmed(about, 14, 20, 65);
+    EXPECT_EQ(row_trimmed(about, 12, 20, 65).size(), 22u);
+    const std::string designer = row_trimmed(about, 14, 20, 65);
     EXPECT_EQ(designer.size(), 46u);
     EXPECT_EQ(designer.rfind("Orbitry", 0), 0u);
     EXPECT_NE(designer.find("ZARQUELL"), std::string::npos);
-    EXPECT_EQ(trimmed(about, 15, 20, 65).size(), 42u);
-    for (int row = 8; row <= 17; ++row) EXPECT_TRUE(all_of(row_attrs(about, row, 18, 66), kGrey)) << row;
+    EXPECT_EQ(row_trimmed(about, 15, 20, 65).size(), 42u);
+    for (int row = 8; row <= 17; ++row) EXPECT_TRUE(all_equal(row_attrs(about, row, 18, 66), kGrey)) << row;
     EXPECT_EQ(about.at(8, 16).attr, 7);  // shadow
     // Row 25: "Version 3.0" between the blinking suns in columns 31 and 47.
     EXPECT_EQ(row_text(about, 25, 31, 47), "\x0f  Version 3.0  \x0f");
@@ -161,6 +153,27 @@ TEST(Mainmenu, AboutScreenThenFullRepaintOnItsItem) {
     EXPECT_EQ(bar_row(dev.snaps[4].screen), 14);
 }
 
+// Down onto the last row and Up onto the first move the bar alone: the six
+// items stay on their rows, and there is no tone.
+TEST(Mainmenu, DownAndUpOntoTheEdgeRows) {
+    SnapDevice dev;
+    Console con(dev);
+    for (int i = 0; i < 5; ++i) dev.ext(kDown);
+    for (int i = 0; i < 5; ++i) dev.ext(kUp);
+    dev.ext(kEnd).enter();
+    EXPECT_EQ(shell::MAINMENU(con), 0);
+    const int bars[] = {14, 15, 16, 17, 18, 19, 18, 17, 16, 15, 14};
+    ASSERT_GE(dev.snaps.size(), std::size(bars));
+    const char* items[] = {"Starship Builder Utility", "Planetary Tax Utility", "Planetary Defense Utility",
+                           "XY Distance Calculator",   "About Orbitry",         "Exit"};
+    for (std::size_t k = 0; k < std::size(bars); ++k) {
+        const kit::Screen& s = dev.snaps[k].screen;
+        EXPECT_EQ(bar_row(s), bars[k]) << "after key " << k;
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(row_trimmed(s, 14 + i, 23, 50), items[i]) << "after key " << k;
+    }
+    EXPECT_TRUE(dev.tones().empty());
+}
+
 TEST(Mainmenu, MouseClicksTakeExit) {
     SnapDevice dev(true);
     Console con(dev);
@@ -178,5 +191,5 @@ TEST(Aboutbox, ReturnsWithoutClearing) {
     dev.ext(kDown);
     shell::ABOUTBOX(con);
     EXPECT_EQ(dev.remaining(), 0u);
-    EXPECT_EQ(trimmed(con.screen(), 17, 20, 65), "Press any key to continue...");
+    EXPECT_EQ(row_trimmed(con.screen(), 17, 20, 65), "Press any key to continue...");
 }

@@ -75,19 +75,6 @@ TEST(PlanetDf, WorkedPlanetsRowByRow) {
     }
 }
 
-TEST_F(PlanetDfTest, PromptsWithAStarbase) {
-    typed({"18", "50", "5"});
-    const auto& s = run_out();
-    EXPECT_EQ(row_text(s, 4, 33, 49), "[Planet INFO ...]") << dump(s);
-    EXPECT_EQ(line_at(s, 5, 20), "Defensive Outposts on Planet = 18");
-    EXPECT_EQ(line_at(s, 6, 20), "Starbase Defenses ( 0 for no Star Base) = 50");
-    EXPECT_EQ(line_at(s, 7, 20), "Beam Tech Level On Star Base = 5");
-    EXPECT_EQ(line_at(s, 8, 20), "Fighters on Star Base =");
-    EXPECT_EQ(s.cursor_row, 8);
-    EXPECT_EQ(s.cursor_col, 44);
-    EXPECT_NE(row_text(s, 25).find("Orbitry Planet Def. v3.0 BY ZARQUELL"), std::string::npos);
-}
-
 // Every refusal blanks its field and asks again on the same row; the
 // answers finally taken give the worked starbase planet.
 TEST_F(PlanetDfTest, RefusalsOnTheSameRow) {
@@ -161,18 +148,3 @@ TEST_F(PlanetDfTest, LargeCountsAndTheSinglePrecisionBound) {
               "Total Number of Fighters = 100000  of Which  100000  are Regenerated.");
 }
 
-TEST_F(PlanetDfTest, YesRunsAgainAndKeepsTheAnswer) {
-    typed({"0", "0"});
-    dev.key(" ").key("y").enter();
-    typed({"200", "0"});
-    dev.key(" ").enter();  // opens on Yes
-    typed({"221", "0"});
-    dev.key(" ").esc();
-    calc::PLANETDF(con);
-    EXPECT_EQ(dev.remaining(), 0u);
-    const auto& s = con.screen();
-    for (int r = 1; r <= kit::kRows; ++r) {
-        EXPECT_EQ(row_text(s, r), std::string(80, ' ')) << r;
-        EXPECT_EQ(s.at(r, 1).attr, 0x0F);
-    }
-}

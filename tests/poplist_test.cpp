@@ -11,6 +11,7 @@
 
 using namespace orbitry;
 using kit::Console;
+using test::all_equal;
 using test::row_attrs;
 using test::chars;
 using test::row_text;
@@ -21,7 +22,7 @@ namespace {
 constexpr int kItemAttr = 0x70;   // 0 on 7
 constexpr int kBarAttr = 0x07;    // the item colours reversed
 constexpr int kTitleAttr = 0x1F;  // 15 on 1
-using orbitry::kit::keys::kUp, orbitry::kit::keys::kDown, orbitry::kit::keys::kPgUp, orbitry::kit::keys::kPgDn, orbitry::kit::keys::kHome, orbitry::kit::keys::kEnd, orbitry::kit::keys::kF1;
+using namespace kit::keys;  // key codes and key texts
 
 // The twelve arguments of one call.
 struct List {
@@ -72,10 +73,6 @@ View view_of(const kit::Screen& s) {
         }
     }
     return v;
-}
-
-bool all_of(const std::vector<int>& attrs, int attr) {
-    return std::all_of(attrs.begin(), attrs.end(), [&](int a) { return a == attr; });
 }
 
 // One scripted input and the state it must leave.
@@ -171,13 +168,13 @@ TEST(PoplistPlacement, RowColumnListFrameTitleAndItems) {
     // Title copied in after k = 5 - 2 - 0.5 = 2.5, rounded to even: 2 blanks
     // before it; the title colours fill the row.
     EXPECT_EQ(row_text(s, 12, 22, 33), chars({179}) + "  Pick    " + chars({179}));
-    EXPECT_TRUE(all_of(row_attrs(s, 12, 23, 32), kTitleAttr));
+    EXPECT_TRUE(all_equal(row_attrs(s, 12, 23, 32), kTitleAttr));
     EXPECT_EQ(row_text(s, 13, 23, 32), std::string(10, char(205)));
-    EXPECT_TRUE(all_of(row_attrs(s, 13, 22, 33), kItemAttr));
+    EXPECT_TRUE(all_equal(row_attrs(s, 13, 22, 33), kItemAttr));
     EXPECT_EQ(row_text(s, 14, 23, 32), "Ab        ");
-    EXPECT_TRUE(all_of(row_attrs(s, 14, 23, 32), kBarAttr));
+    EXPECT_TRUE(all_equal(row_attrs(s, 14, 23, 32), kBarAttr));
     EXPECT_EQ(row_text(s, 15, 23, 32), std::string("\0 whole te", 10));
-    EXPECT_TRUE(all_of(row_attrs(s, 15, 23, 32), kItemAttr));
+    EXPECT_TRUE(all_equal(row_attrs(s, 15, 23, 32), kItemAttr));
     // The shadow, and nothing else of the screen touched.
     EXPECT_EQ(s.at(12, 20).attr, 7);
     EXPECT_EQ(s.at(17, 32).attr, 7);
@@ -219,7 +216,7 @@ TEST(PoplistPlacement, ScrollMarksOnBothMarkRows) {
     const std::string marks = chars({' ', 30, ' ', 205, ' ', 31, ' '});
     EXPECT_EQ(row_text(s, 5, 19, 28), chars({179}) + marks + chars({205, 179}));
     EXPECT_EQ(row_text(s, 16, 19, 28), chars({212}) + marks + chars({205, 190}));
-    EXPECT_TRUE(all_of(row_attrs(s, 16, 19, 28), kItemAttr));
+    EXPECT_TRUE(all_equal(row_attrs(s, 16, 19, 28), kItemAttr));
 }
 
 // ---------------------------------------------------------------------------
@@ -254,6 +251,17 @@ TEST(PoplistKeys, ScrollingListPagesAndEnds) {
                {ext(kDown), {5, 14, 6}},
                {ext(kF1), {5, 14, 6}, true}},
               3, 6);
+}
+
+// Down onto the page's last row and Up onto its first move the bar alone;
+// one more step scrolls one row.
+TEST(PoplistKeys, DownAndUpOntoTheEdgesOfThePage) {
+    std::vector<Step> steps = {{"", {1, 10, 9}},
+                               {ext(kDown), {1, 10, 10}},   // onto the last row
+                               {ext(kDown), {2, 11, 11}}};  // one row scrolled in
+    for (int bar = 10; bar >= 2; --bar) steps.push_back({ext(kUp), {2, 11, bar}});  // to the first row
+    steps.push_back({ext(kUp), {1, 10, 1}});
+    play_keys(steps, 9, 1);
 }
 
 TEST(PoplistKeys, PageDownWithinTheList) {
@@ -499,5 +507,5 @@ TEST(Popmenu, OneRowPerItemAndTheCallersVariables) {
     kit::POPMENU(con, title, count, items, ignored, fg, bg, tfg, tbg, position, shadow, selection, status);
     EXPECT_EQ(selection, 0);
     EXPECT_EQ(row_text(dev.snaps[3].screen, 6, 5, 10), "      ");
-    EXPECT_TRUE(all_of(row_attrs(dev.snaps[3].screen, 6, 5, 10), kTitleAttr));
+    EXPECT_TRUE(all_equal(row_attrs(dev.snaps[3].screen, 6, 5, 10), kTitleAttr));
 }

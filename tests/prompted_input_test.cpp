@@ -17,7 +17,7 @@ using test::row_trimmed;
 
 namespace {
 
-using orbitry::kit::keys::kLeft, orbitry::kit::keys::kRight, orbitry::kit::keys::kHome, orbitry::kit::keys::kEnd, orbitry::kit::keys::kInsert, orbitry::kit::keys::kDelete, orbitry::kit::keys::kUp;
+using namespace kit::keys;  // key codes and key texts
 
 // A console in the calculators' window colours on a cleared screen.
 struct Prompted : ::testing::Test {

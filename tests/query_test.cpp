@@ -9,6 +9,7 @@
 
 using namespace orbitry;
 using kit::Console;
+using test::all_equal;
 using test::row_attrs;
 using test::chars;
 using test::row_text;
@@ -18,11 +19,7 @@ namespace {
 
 constexpr int kBrown = 0x60;      // 0 on 6
 constexpr int kHighlight = 0x70;  // 0 on 7
-using orbitry::kit::keys::kLeft, orbitry::kit::keys::kRight, orbitry::kit::keys::kF1, orbitry::kit::keys::kEnter, orbitry::kit::keys::kEsc, orbitry::kit::keys::extended, orbitry::kit::keys::character;
-
-bool all_of(const std::vector<int>& attrs, int attr) {
-    return std::all_of(attrs.begin(), attrs.end(), [&](int a) { return a == attr; });
-}
+using namespace kit::keys;  // key codes and key texts
 
 // A question of one 20-character line at quarter "2": the box is rows 4-11,
 // columns 47-72 inside its frame; the buttons' text row is 10.
@@ -60,7 +57,7 @@ TEST(Question, BoxAtQuarterTwo) {
     EXPECT_EQ(row_text(s, 12, 46, 73), chars({192}) + std::string(26, char(196)) + chars({217}));
     EXPECT_EQ(s.at(7, 46).ch, 179);
     EXPECT_EQ(s.at(7, 73).ch, 179);
-    for (int row = 3; row <= 8; ++row) EXPECT_TRUE(all_of(row_attrs(s, row, 46, 73), kBrown)) << row;
+    for (int row = 3; row <= 8; ++row) EXPECT_TRUE(all_equal(row_attrs(s, row, 46, 73), kBrown)) << row;
     // Title between two double lines; it starts in the window's first column.
     EXPECT_EQ(row_text(s, 4, 47, 72), std::string(26, char(205)));
     EXPECT_EQ(row_text(s, 5, 47, 72), " Q  U  E  S  T  I  O  N   ");
@@ -73,8 +70,8 @@ TEST(Question, BoxAtQuarterTwo) {
     EXPECT_EQ(row_text(s, 10, 47, 72), chars({179}) + "   No   " + chars({179}) + "      " + chars({179}) +
                                            "  Yes   " + chars({179}));
     EXPECT_EQ(row_text(s, 11, 47, 56), chars({192}) + std::string(8, char(196)) + chars({217}));
-    EXPECT_TRUE(all_of(row_attrs(s, 10, 47, 56), kHighlight));
-    EXPECT_TRUE(all_of(row_attrs(s, 10, 57, 72), kBrown));
+    EXPECT_TRUE(all_equal(row_attrs(s, 10, 47, 56), kHighlight));
+    EXPECT_TRUE(all_equal(row_attrs(s, 10, 57, 72), kBrown));
     // Shadow left of the frame and below it.
     EXPECT_EQ(s.at(4, 44).attr, 7);
     EXPECT_EQ(s.at(13, 72).attr, 7);
@@ -82,8 +79,8 @@ TEST(Question, BoxAtQuarterTwo) {
 
     // "y" moves the highlight and the box stays open.
     EXPECT_EQ(highlighted(dev.snaps.at(1).screen), 1);
-    EXPECT_TRUE(all_of(row_attrs(dev.snaps[1].screen, 10, 63, 72), kHighlight));
-    EXPECT_TRUE(all_of(row_attrs(dev.snaps[1].screen, 10, 47, 56), kBrown));
+    EXPECT_TRUE(all_equal(row_attrs(dev.snaps[1].screen, 10, 63, 72), kHighlight));
+    EXPECT_TRUE(all_equal(row_attrs(dev.snaps[1].screen, 10, 47, 56), kBrown));
 }
 
 TEST(Question, HotKeysMoveArrowsToggleNothingElseConfirms) {
@@ -222,18 +219,18 @@ TEST(Query, PaddingRedSchemeAndRowColumnPosition) {
     const kit::Screen& s = dev.snaps.at(0).screen;
     EXPECT_EQ(s.at(5, 9).ch, 218);
     EXPECT_EQ(s.at(15, 44).ch, 217);
-    EXPECT_TRUE(all_of(row_attrs(s, 6, 9, 44), 0x4F));
+    EXPECT_TRUE(all_equal(row_attrs(s, 6, 9, 44), 0x4F));
     EXPECT_EQ(row_text(s, 7, 10, 43), title + "   ");
-    EXPECT_TRUE(all_of(row_attrs(s, 7, 10, 40), 207));
-    EXPECT_TRUE(all_of(row_attrs(s, 7, 41, 43), 0x4F));
+    EXPECT_TRUE(all_equal(row_attrs(s, 7, 10, 40), 207));
+    EXPECT_TRUE(all_equal(row_attrs(s, 7, 41, 43), 0x4F));
     EXPECT_EQ(row_text(s, 10, 11, 18), "Line one");
     EXPECT_EQ(row_text(s, 11, 11, 21), "Second line");
     EXPECT_EQ(s.at(11, 11).attr, 0x47);
     // Centre column 27: buttons in columns 11-22 and 31-42 of row 13.
     EXPECT_EQ(row_text(s, 13, 10, 23), chars({179}) + "     OK     " + chars({179}));
     EXPECT_EQ(row_text(s, 13, 30, 43), chars({179}) + "Abandon ship" + chars({179}));
-    EXPECT_TRUE(all_of(row_attrs(s, 13, 10, 23), kHighlight));
-    EXPECT_TRUE(all_of(row_attrs(s, 13, 30, 43), 0x47));
+    EXPECT_TRUE(all_equal(row_attrs(s, 13, 10, 23), kHighlight));
+    EXPECT_TRUE(all_equal(row_attrs(s, 13, 30, 43), 0x47));
 }
 
 TEST(Query, RowColumnEdges) {

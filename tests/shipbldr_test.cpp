@@ -19,10 +19,11 @@ using kit::ScriptedDevice;
 using kit::ScriptEnd;
 using test::dump;
 using test::row_text;
+using test::row_trimmed;
 
 namespace {
 
-using orbitry::kit::keys::kDown;
+using namespace kit::keys;  // key codes and key texts
 
 // Result-window attribute (0 on 7) and the reversed bar of a 0-on-7 list.
 constexpr int kWindowAttr = 0x70;
@@ -45,12 +46,7 @@ protected:
 
     // Text of a result line: the window's inside from column 5, trailing
     // blanks dropped.
-    std::string line(int row) const { return trimmed(row_text(con.screen(), row, 5, 60)); }
-
-    static std::string trimmed(std::string t) {
-        while (!t.empty() && t.back() == ' ') t.pop_back();
-        return t;
-    }
+    std::string line(int row) const { return row_trimmed(con.screen(), row, 5, 60); }
 
     bool any_frame_shows(const std::string& text) const {
         for (const Screen& s : dev.frames())
@@ -171,7 +167,7 @@ TEST_F(ShipBuilderTest, TorpedoSubChoiceMark2PhotonOrGammaBombs) {
         d.enter().line("y").line("3");
         EXPECT_THROW(calc::SHIPBLDR(k), ScriptEnd);
 
-        const auto at = [&](int row) { return trimmed(row_text(k.screen(), row, 5, 60)); };
+        const auto at = [&](int row) { return row_trimmed(k.screen(), row, 5, 60); };
         EXPECT_EQ(at(3), std::string("Cost of Ship is             = ") + c.mc + " MC.");
         EXPECT_EQ(at(4), std::string("Amount of Tritanium Needed  = ") + c.tri);
         EXPECT_EQ(at(5), std::string("Amount of Duranium Needed   = ") + c.dur);
@@ -225,6 +221,31 @@ TEST_F(ShipBuilderTest, FreighterAsksForEnginesOnly) {
     EXPECT_EQ(row_text(dev.frames()[engines.front()], 5, 23, 34), "Tech Level 1");
 }
 
+// Only exactly "y" asks for the count; "Y", "yes", "n" and an empty answer
+// go straight to the result screen, with no row 17.
+TEST_F(ShipBuilderTest, OnlyLowerCaseYAsksForTheCount) {
+    struct Case {
+        const char* answer;
+        bool asks_count;
+    };
+    for (const Case& c : {Case{"y", true}, Case{"Y", false}, Case{"yes", false}, Case{"n", false},
+                          Case{"", false}}) {
+        SCOPED_TRACE(c.answer);
+        ScriptedDevice d;
+        Console k{d};
+        d.enter().ext(kDown).enter().enter().enter().enter();  // Nocturne, tech 2
+        d.line(c.answer);
+        EXPECT_THROW(calc::SHIPBLDR(k), ScriptEnd);
+        // The script ends at the count prompt, or at the result's key wait.
+        const Screen& s = k.screen();
+        EXPECT_EQ(row_text(s, 9, 11, 38) == "number of Torps. to build=? ", c.asks_count) << dump(s);
+        EXPECT_EQ(row_trimmed(s, 18, 5, 60) == "Press any key to continue...", !c.asks_count);
+        if (!c.asks_count) {
+            EXPECT_EQ(row_trimmed(s, 17, 5, 60), "");
+        }
+    }
+}
+
 // Counts are taken as typed, negative and fractional ones too.
 TEST_F(ShipBuilderTest, TorpedoCountsAreTakenAsTyped) {
     struct Case {
@@ -272,7 +293,7 @@ TEST_F(ShipBuilderTest, CountWhoseCostOverflowsIsAskedAgain) {
             break;
         }
         EXPECT_TRUE(asked_again);
-        EXPECT_EQ(trimmed(row_text(k.screen(), 17, 5, 60)),
+        EXPECT_EQ(row_trimmed(k.screen(), 17, 5, 60),
                   " 5 torpedo(s) were built at a cost of  10  MC.");
     }
 }
@@ -325,7 +346,7 @@ TEST_F(ShipBuilderTest, SecondPassAndClosingQuestions) {
     enter();
     // Pass 2: the race list opens on item 2 (the last selection); Up to
     // race 1, then hull 1, engine tech 1, beam tech 1 and "Laser".
-    dev.ext(72);
+    dev.ext(kUp);
     for (int i = 0; i < 5; ++i) enter();
     dev.key(" ");
     dev.type("n");
@@ -350,8 +371,8 @@ TEST_F(ShipBuilderTest, SecondPassAndClosingQuestions) {
 
     // The second result screen: the Outrider with no row 17.
     const Screen& result = dev.frames()[second - 1];
-    EXPECT_EQ(trimmed(row_text(result, 7, 5, 60)), "Ship Name : Outrider Class Scout") << dump(result);
-    EXPECT_EQ(trimmed(row_text(result, 17, 5, 60)), "");
+    EXPECT_EQ(row_trimmed(result, 7, 5, 60), "Ship Name : Outrider Class Scout") << dump(result);
+    EXPECT_EQ(row_trimmed(result, 17, 5, 60), "");
 
     for (const kit::Cell& cell : con.screen().cells) {
         ASSERT_EQ(cell.ch, ' ');

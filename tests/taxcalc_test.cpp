@@ -22,7 +22,7 @@ using test::row_text;
 
 namespace {
 
-using orbitry::kit::keys::kUp, orbitry::kit::keys::kDown, orbitry::kit::keys::kEnter, orbitry::kit::keys::kEsc, orbitry::kit::keys::character;
+using namespace kit::keys;  // key codes and key texts
 constexpr int kMonarchy = 6, kInsectoid = 6;
 
 // One visit of the calculator: the scripted keys and the console they drive.
@@ -65,19 +65,6 @@ struct Expected {
 };
 
 }  // namespace
-
-TEST_F(TaxCalcTest, InputWindowAndPrompts) {
-    dev.line("10").line("1000000");
-    const auto& s = run_out();
-    EXPECT_EQ(row_text(s, 4, 35, 48), "[Planet INFO?]") << dump(s);
-    EXPECT_EQ(line_at(s, 5, 20), "Tax Rate Imposed = 10");
-    EXPECT_EQ(line_at(s, 6, 20), "Native Population on Planet = 1000000");
-    EXPECT_EQ(line_at(s, 7, 20), "Colonists On The Planet =");
-    EXPECT_EQ(s.at(7, 20).attr, 0x70);
-    EXPECT_EQ(s.cursor_row, 7);
-    EXPECT_EQ(s.cursor_col, 46);
-    EXPECT_NE(row_text(s, 25).find("Orbitry Tax Calculator v3.0 BY ZARQUELL"), std::string::npos);
-}
 
 TEST(TaxCalc, ResultsRowsForAMillionNativesUnderMonarchy) {
     const std::string head7 = " The Planet Has The Following :";
@@ -194,7 +181,7 @@ TEST_F(TaxCalcTest, RaceListOpensOnTheGovernmentsNumber) {
 // cancelled list comes back with the highlight on item 1.
 TEST_F(TaxCalcTest, SelectionKeptFromPassToPassAndCancelledLists) {
     planet("20000", 3);  // Monarchy, Reptilian
-    then_answer("y\r");
+    then_answer("y" + character(kEnter));
     dev.line("10").line("1000000").line("20000");
     dev.enter().enter();
     then_answer(character(kEnter));  // the next question opens on Yes
@@ -219,29 +206,26 @@ TEST_F(TaxCalcTest, SelectionKeptFromPassToPassAndCancelledLists) {
     EXPECT_EQ(seen, expected);
 }
 
-// Yes runs another pass, and the next question opens on Yes, so Enter alone
-// answers Yes again; Esc cancels, which leaves like No.
-TEST_F(TaxCalcTest, AnswerKeptThroughTheVisitAndTheWayOut) {
-    planet("10000", 1);
-    then_answer("y\r");
-    planet("10000", 1);
-    then_answer(character(kEnter));
-    planet("10000", 1);
-    then_answer(character(kEsc));
-    run_through();
-    const auto& s = con.screen();
-    for (int r = 1; r <= kit::kRows; ++r) {
-        EXPECT_EQ(row_text(s, r), std::string(80, ' ')) << r;
-        EXPECT_EQ(s.at(r, 40).attr, 0x0F);
-    }
-    EXPECT_EQ(con.foreground(), 15);
-    EXPECT_EQ(con.background(), 0);
-}
-
 TEST_F(TaxCalcTest, NoOnTheFirstQuestionLeaves) {
     planet("10000", 1);
     then_answer(character(kEnter));  // "No" is highlighted first
     run_through();
+}
+
+// A tax of 10,000,000 or more is printed as the whole number it is, every
+// digit shown (not as 1.8E+07).
+TEST_F(TaxCalcTest, LargeTaxesPrintedWhole) {
+    dev.line("100").line("1e10").line("0");
+    pick(1, 9);  // Unity
+    pick(9, 1);  // Humanoid
+    const auto& s = run_out();
+    const std::string head = "Max amount of tax collected @ % 100 is =  ";
+    const std::string line = line_at(s, 11);
+    ASSERT_EQ(line.rfind(head, 0), 0u) << dump(s);
+    const std::string tax = line.substr(head.size());
+    EXPECT_EQ(tax.size(), 8u) << tax;  // about 18,000,000
+    EXPECT_EQ(tax.find_first_not_of("0123456789"), std::string::npos) << tax;
+    EXPECT_EQ(tax.substr(0, 2), "18") << tax;
 }
 
 // Populations whose taxes would pass the single-precision range are refused

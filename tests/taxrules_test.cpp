@@ -105,6 +105,9 @@ TEST(TaxRules, ProductsInSinglePrecisionLeftToRight) {
         {7500, 50, 6, 4},      // exactly 4.5 in single precision
         {210199, 67, 9, 254},  // 253.499994 exactly, 253.5 in single precision
         {469403, 67, 5, 314},  // 314.50001 exactly, 314.5 in single precision
+        // Exactly 4778.5 left to right, to the even 4778; with rate x factor
+        // taken first the product is 4778.5005, which would give 4779.
+        {3016730, 99, 8, 4778},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(planet_tax(c.rate, c.natives, 0, c.government, kHumanoid).maximum_tax,

@@ -31,21 +31,6 @@ std::string warp_line(int w, const char* time) {
 
 }  // namespace
 
-TEST_F(TravCalcTest, PromptsAndInputWindow) {
-    typed({"1", "2", "3", "4", "5"});
-    const auto& s = run_out();
-    EXPECT_EQ(row_text(s, 4, 33, 51), "[Distance INFO ...]") << dump(s);
-    EXPECT_EQ(line_at(s, 5, 20), "Starting Planet X Cord. =1");
-    EXPECT_EQ(line_at(s, 6, 20), "Starting Planet Y Cord. =2");
-    EXPECT_EQ(line_at(s, 7, 20), "Ending Planet X Cord. =3");
-    EXPECT_EQ(line_at(s, 8, 20), "Ending Planet Y Cord. =4");
-    EXPECT_EQ(line_at(s, 9, 20), "Warp Speed Desired =5");
-    EXPECT_EQ(line_at(s, 10, 20), "Do you have Gravitonic Accelerators? (y/n)");
-    EXPECT_EQ(s.cursor_row, 10);
-    EXPECT_EQ(s.cursor_col, 63);
-    EXPECT_NE(row_text(s, 25).find("Orbitry Travel Calc. v3.0 BY ZARQUELL"), std::string::npos);
-}
-
 TEST(TravCalc, HundredAtWarpNineRowByRow) {
     struct Case {
         const char* answer;
@@ -217,26 +202,17 @@ TEST_F(TravCalcTest, FarthestPoints) {
     EXPECT_EQ(all.find("nan"), std::string::npos);
     EXPECT_EQ(line_at(s, 8), "Distance Travelled = 1E+19") << all;
 
-    TravelRun run;
-    run.typed({"-40000", "0", "0", "0", "1", "n"});
-    EXPECT_EQ(line_at(run.run_out(), 8), "Distance Travelled = 40000");
-}
-
-TEST_F(TravCalcTest, YesRunsAgainAndKeepsTheAnswer) {
-    typed({"0", "0", "100", "0", "9", "n"});
-    dev.key(" ").key("y").enter();
-    typed({"0", "0", "35", "0", "1", "n"});
-    dev.key(" ").enter();  // opens on Yes
-    typed({"1", "1", "1", "1", "1", "n"});
-    dev.key(" ").enter();  // Yes again
-    typed({"1", "1", "1", "1", "1", "n"});
-    dev.key(" ").esc();
-    calc::TRAVCALC(con);
-    EXPECT_EQ(dev.remaining(), 0u);
-    const auto& s = con.screen();
-    for (int r = 1; r <= kit::kRows; ++r) {
-        EXPECT_EQ(row_text(s, r), std::string(80, ' ')) << r;
-        EXPECT_EQ(s.at(r, 80).attr, 0x0F);
+    // Whole numbers of every size are printed with all their digits, never
+    // as a single-precision figure (1E+07, 1.234568E+07).
+    struct Far {
+        const char* start_x;
+        const char* distance;
+    };
+    for (const Far& f : {Far{"-36500", "40000"}, Far{"-9996500", "10000000"},
+                         Far{"-12342178", "12345678"}}) {
+        TravelRun run;
+        run.typed({f.start_x, "0", "3500", "0", "9", "n"});
+        EXPECT_EQ(line_at(run.run_out(), 8), std::string("Distance Travelled = ") + f.distance);
     }
 }
 

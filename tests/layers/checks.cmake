@@ -25,9 +25,23 @@ foreach(row ${LAYER_CHECKS})
   target_link_libraries(check_${check} PRIVATE ${layer})
   string(REPLACE "." "\\." above_pattern "${above}")
   add_test(NAME layers_${check}
-           COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target check_${check})
+           COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --config $<CONFIG>
+                   --target check_${check})
   set_tests_properties(layers_${check} PROPERTIES
     LABELS build
     RESOURCE_LOCK build_folder
     PASS_REGULAR_EXPRESSION "${above_pattern}: No such file|'${above_pattern}' file not found")
 endforeach()
+
+# And the check every layer runs before it compiles: an include by bare file
+# name, which the include roots alone would let through from a neighbour in
+# the same folder, is refused.
+set(bare_source ${CMAKE_CURRENT_BINARY_DIR}/layer_checks/bare_name.cpp)
+file(CONFIGURE OUTPUT ${bare_source} CONTENT "#include \"kit/screen.hpp\"\n#include \"console.hpp\"\n")
+add_test(NAME layers_bare_include_name_refused
+         COMMAND ${CMAKE_COMMAND} -DFILES=${bare_source}
+                 -DSTAMP=${CMAKE_CURRENT_BINARY_DIR}/layer_checks/bare_name.stamp
+                 -P ${PROJECT_SOURCE_DIR}/cmake/include_check.cmake)
+set_tests_properties(layers_bare_include_name_refused PROPERTIES
+  LABELS build
+  PASS_REGULAR_EXPRESSION "#include \"console\\.hpp\" names no folder")

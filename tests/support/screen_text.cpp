@@ -1,3 +1,4 @@
+// Reading a recorded screen back as text and attribute rows.
 #include "support/screen_text.hpp"
 
 namespace orbitry::test {
@@ -12,6 +13,12 @@ std::vector<int> row_attrs(const kit::Screen& s, int row, int from, int to) {
     std::vector<int> out;
     for (int c = from; c <= to; ++c) out.push_back(s.at(row, c).attr);
     return out;
+}
+
+bool all_equal(const std::vector<int>& attrs, int attr) {
+    for (int a : attrs)
+        if (a != attr) return false;
+    return true;
 }
 
 std::string row_trimmed(const kit::Screen& s, int row, int from, int to) {

@@ -13,6 +13,8 @@ namespace orbitry::test {
 std::string row_text(const kit::Screen& s, int row, int from = 1, int to = kit::kCols);
 // Attribute bytes of row (1-25), columns from..to inclusive.
 std::vector<int> row_attrs(const kit::Screen& s, int row, int from = 1, int to = kit::kCols);
+// Whether every attribute in attrs (as row_attrs reads them) is attr.
+bool all_equal(const std::vector<int>& attrs, int attr);
 // Row text of columns from..to with trailing blanks removed.
 std::string row_trimmed(const kit::Screen& s, int row, int from = 1, int to = kit::kCols);
 // The string of these character codes, such as the frame characters 218, 196.
