@@ -1,6 +1,6 @@
 # Writes the single-file page: index.html with the stylesheet, the program
 # (its wasm inside) and the page's module written into it, so that it opens
-# from file:// where a browser fetches nothing beside the page.
+# from file://, where a browser loads nothing beside the page.
 # Run as: cmake -DWEB=<web folder> -DPROGRAM=<orbitry js> -DOUT=<html> -P web_single_file.cmake
 file(READ ${WEB}/index.html html)
 file(READ ${WEB}/style.css css)
@@ -12,27 +12,25 @@ foreach(part program module)
     message(FATAL_ERROR "${part} holds </script and cannot be written into the page")
   endif()
 endforeach()
-# Placeholders first, so no inserted text is searched again.
-string(REPLACE "<link rel=\"stylesheet\" href=\"style.css\">" "@ORBITRY_STYLE@" html "${html}")
-string(REPLACE "<script src=\"orbitry.js\"></script>" "@ORBITRY_PROGRAM@" html "${html}")
-string(REPLACE "<script type=\"module\" src=\"orbitry-page.js\"></script>" "@ORBITRY_MODULE@" html "${html}")
-foreach(mark ORBITRY_STYLE ORBITRY_PROGRAM ORBITRY_MODULE)
-  string(FIND "${html}" "@${mark}@" at)
+
+# Replaces, in html, the tag that begins with start and ends with the first
+# end after it by text. Positions, not patterns: the texts are long and full
+# of characters a pattern would read.
+function(splice start end text)
+  string(FIND "${html}" "${start}" at)
   if(at EQUAL -1)
-    message(FATAL_ERROR "index.html lacks the line that ${mark} replaces")
+    message(FATAL_ERROR "index.html lacks ${start}")
   endif()
-endforeach()
-string(FIND "${html}" "@ORBITRY_STYLE@" at)
-string(SUBSTRING "${html}" 0 ${at} head)
-math(EXPR rest "${at} + 15")
-string(SUBSTRING "${html}" ${rest} -1 html)
-set(html "${head}<style>\n${css}</style>${html}")
-string(FIND "${html}" "@ORBITRY_PROGRAM@" at)
-string(SUBSTRING "${html}" 0 ${at} head)
-math(EXPR rest "${at} + 17")
-string(SUBSTRING "${html}" ${rest} -1 tail)
-string(FIND "${tail}" "@ORBITRY_MODULE@" at2)
-string(SUBSTRING "${tail}" 0 ${at2} middle)
-math(EXPR rest2 "${at2} + 16")
-string(SUBSTRING "${tail}" ${rest2} -1 tail)
-file(WRITE ${OUT} "${head}<script>\n${program}</script>${middle}<script type=\"module\">\n${module}</script>${tail}")
+  string(SUBSTRING "${html}" 0 ${at} head)
+  string(SUBSTRING "${html}" ${at} -1 rest)
+  string(FIND "${rest}" "${end}" stop)
+  string(LENGTH "${end}" end_length)
+  math(EXPR stop "${stop} + ${end_length}")
+  string(SUBSTRING "${rest}" ${stop} -1 tail)
+  set(html "${head}${text}${tail}" PARENT_SCOPE)
+endfunction()
+
+splice("<link rel=\"stylesheet\" href=\"style.css\"" ">" "<style>\n${css}</style>")
+splice("<script src=\"orbitry.js\"" "</script>" "<script>\n${program}</script>")
+splice("<script type=\"module\" src=\"orbitry-page.js\"" "</script>" "<script type=\"module\">\n${module}</script>")
+file(WRITE ${OUT} "${html}")

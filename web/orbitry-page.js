@@ -191,11 +191,20 @@ window.orbitry = {
 
 // --- start ----------------------------------------------------------------------
 
-const config = { page, print() {}, printErr: (text) => console.warn(text) };
-createOrbitry(config).then((instance) => {
-  mod = instance;
-}, (error) => {
-  noticeText.textContent = `Orbitry could not start: ${error}`;
+// The program starts as soon as its runtime is up, before the promise
+// settles; the configuration object becomes its module.
+const config = {
+  page,
+  print() {},
+  printErr: (text) => console.warn(text),
+  onRuntimeInitialized() {
+    mod = config;
+  },
+};
+createOrbitry(config).then(() => {}, (error) => {
+  // A page opened from file:// may not fetch the wasm beside it.
+  const hint = location.protocol === 'file:' ? ' Serve the folder over HTTP, or open orbitry.html.' : '';
+  noticeText.textContent = `Orbitry could not start: ${error}.${hint}`;
   again.hidden = true;
   notice.hidden = false;
 });

@@ -316,6 +316,10 @@ test('a window resize keeps the screen whole, in whole-pixel steps where it fits
 
 test('the single-file page opens from file://', async () => {
   const { page } = await visit(['key:Down', 'key:Enter'], pathToFileURL(path.resolve(single)).href);
+  // The folder's page from file:// cannot fetch its wasm, and says what to do.
+  await page.goto(pathToFileURL(path.resolve(site, 'index.html')).href);
+  await page.waitForFunction(() => !document.getElementById('notice').hidden);
+  assert.match(await page.$eval('#notice', (n) => n.textContent), /could not start.*open orbitry\.html/);
   await page.close();
 });
 
