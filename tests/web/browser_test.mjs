@@ -252,6 +252,30 @@ test('the About screen, and any key back to the menu', async () => {
   await page.close();
 });
 
+test('blinking cells blink at about 2 Hz', async () => {
+  // The About screen's row 25: the title between two blinking suns.
+  const { page, want } = await visit(['key:Down', 'key:Down', 'key:Down', 'key:Down', 'key:Enter']);
+  const col = [...want.text[24]].indexOf('\u263C') + 1;
+  assert.ok(col > 0 && want.attributes[24 * 80 + col - 1] & 0x80, 'a blinking sun on row 25');
+  // The sun's lit pixels, every 50 ms for two seconds.
+  const lit = await page.evaluate(async (x0) => {
+    const context = document.getElementById('screen').getContext('2d');
+    const samples = [];
+    for (let i = 0; i < 40; i++) {
+      const data = context.getImageData(x0, 24 * 16, 8, 16).data;
+      let n = 0;
+      for (let p = 0; p < data.length; p += 4) n += data[p] === 0xFF ? 1 : 0;  // bright white on blue
+      samples.push(n);
+      await new Promise((r) => setTimeout(r, 50));
+    }
+    return samples;
+  }, (col - 1) * 8);
+  const changes = lit.filter((n, i) => i > 0 && (n > 0) !== (lit[i - 1] > 0)).length;
+  assert.ok(lit.some((n) => n > 0) && lit.some((n) => n === 0), `shown and hidden: ${lit}`);
+  assert.ok(changes >= 5 && changes <= 11, `${changes} changes in two seconds: ${lit}`);
+  await page.close();
+});
+
 test('the closing question answered by mouse', async () => {
   const steps = [...calculators['XY Distance'], 'key:Space'];
   const { page, want } = await visit(steps);
