@@ -193,6 +193,22 @@ for (const [name, steps] of Object.entries(calculators)) {
 test('the typing cursor shows where the answer goes', async () => {
   const { page, want } = await visit(['key:Down', 'key:Down', 'key:Down', 'key:Enter', 'type:12']);
   assert.equal(want.cursor.visible, true);
+  // On the canvas: the two bottom pixel rows of its cell, in the cell's
+  // black foreground on grey, blinking.
+  const { row, col } = want.cursor;
+  const dark = await page.evaluate(async (x0, y0) => {
+    const context = document.getElementById('screen').getContext('2d');
+    const samples = [];
+    for (let i = 0; i < 16; i++) {
+      const data = context.getImageData(x0, y0 + 14, 8, 2).data;
+      let n = 0;
+      for (let p = 0; p < data.length; p += 4) n += data[p] === 0 ? 1 : 0;
+      samples.push(n);
+      await new Promise((r) => setTimeout(r, 40));
+    }
+    return samples;
+  }, (col - 1) * 8, (row - 1) * 16);
+  assert.ok(dark.includes(16) && dark.includes(0), `a blinking bar: ${dark}`);
   await page.close();
 });
 
