@@ -3,21 +3,34 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all build run test unit clean
+.PHONY: all build run test test-packages unit screens clean
 
 all: build
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
-
-build: $(BUILD)/CMakeCache.txt
+# Configured on every run, so CMAKE_FLAGS given to any make reach the build
+# folder as well as a fresh one; an unchanged configuration costs a fraction
+# of a second.
+build:
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
 	./$(BUILD)/orbitry
 
-test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+# What the tests need is installed first (or the one line that would install
+# it is printed), so the build below finds GoogleTest and configures them.
+test-packages:
+	bash tests/debian-packages.sh core
+
+test: test-packages
+	$(MAKE) build
+	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
+
+# The README's pictures of the screens, made again from the program's cells;
+# a test fails while a committed picture differs from what the program shows.
+screens: test-packages
+	$(MAKE) build
+	./$(BUILD)/orbitry_screens_svg write docs/screens
 
 # The fast headless tests alone (CTest label unit; the others are emulator,
 # e2e and build).

@@ -1,0 +1,27 @@
+// The program's command line: --help and --version, the conventions of any
+// installed program, answered before a device is touched, so they work with
+// or without a terminal and in every edition.
+#pragma once
+
+#include <string>
+
+namespace orbitry::shell {
+
+// What the arguments ask for. When start is true the program runs as usual
+// and the texts are empty; otherwise out goes to standard output, err to
+// standard error, and the process ends with status.
+struct CommandLine {
+    bool start = true;
+    std::string out;
+    std::string err;
+    int status = 0;
+};
+
+// Reads argv[1] to argv[argc - 1]:
+// - none: start the program;
+// - "--version" alone: the version and the licence line on standard output, 0;
+// - "--help" alone: a short usage on standard output, 0;
+// - anything else: one line of usage on standard error, 2.
+CommandLine read_command_line(int argc, const char* const* argv);
+
+}  // namespace orbitry::shell
