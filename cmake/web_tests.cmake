@@ -8,7 +8,7 @@ if(TARGET web_device_test)
 endif()
 
 add_executable(orbitry_script_dump ${PROJECT_SOURCE_DIR}/tests/web/script_dump.cpp)
-target_link_libraries(orbitry_script_dump PRIVATE orbitry_shell orbitry_scripted orbitry_terminal)
+target_link_libraries(orbitry_script_dump PRIVATE orbitry_shell orbitry_scripted orbitry_web)
 
 # Skipped (exit 77) when emscripten, chromium, node or the tests' npm
 # packages (`npm ci` in tests/web) are missing.

@@ -92,6 +92,17 @@ async function expectSameAsScripted(page, steps) {
   return want;
 }
 
+// The FNV-1a hash of the canvas's bytes, as orbitry_script_dump hashes the
+// pixels of the scripted device's screen.
+function canvasHash(page) {
+  return page.evaluate(() => {
+    const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 400).data;
+    let h = 2166136261;
+    for (let i = 0; i < data.length; i++) h = Math.imul(h ^ data[i], 16777619) >>> 0;
+    return h;
+  });
+}
+
 async function openMenu(url = `${server.url}/index.html`, viewport = undefined) {
   const page = await browser.newPage();
   if (viewport) await page.setViewport(viewport);
@@ -129,6 +140,7 @@ test('the title screen and the menu, in their cells, colours and pixels', async 
   assert.deepEqual(pixels.blue, [0, 0, 0xAA]);
   assert.deepEqual(pixels.grey, [0xAA, 0xAA, 0xAA]);
   assert.deepEqual([...new Set(pixels.frame)], ['0,0,0'], 'one unbroken black line');
+  assert.equal(await canvasHash(page), want.pixels, 'every pixel as the device draws the scripted screen');
   await page.close();
 });
 
@@ -316,6 +328,7 @@ test('"Exit" leaves the empty blue screen, then the page offers to start again',
   assert.equal(want.ended, true);
   assert.ok(want.text.every((r) => r === ' '.repeat(80)));
   assert.ok(want.attributes.every((a) => a === 0x1F), 'bright white on blue');
+  assert.equal(await canvasHash(page), want.pixels, 'every pixel blue');
   const offer = await page.$eval('#notice', (n) => ({ shown: !n.hidden, text: n.textContent }));
   assert.ok(offer.shown);
   assert.match(offer.text, /Start again/);
@@ -330,13 +343,7 @@ test('"Exit" leaves the empty blue screen, then the page offers to start again',
 
 test('a window resize keeps the screen whole, in whole-pixel steps where it fits', async () => {
   const page = await openMenu();
-  const picture = () => page.evaluate(() => {
-    const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 400).data;
-    let sum = 0;
-    for (let i = 0; i < data.length; i += 7) sum = (sum * 31 + data[i]) >>> 0;
-    return sum;
-  });
-  const before = await picture();
+  const before = await canvasHash(page);
   for (const [width, height, scale] of [[1500, 1000, 2], [700, 500, 1], [2000, 1300, 3], [740, 360, 0.9]]) {
     await page.setViewport({ width, height });
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
@@ -347,7 +354,7 @@ test('a window resize keeps the screen whole, in whole-pixel steps where it fits
       'inside the window');
   }
   await expectSameAsScripted(page, []);
-  assert.equal(await picture(), before, 'the same pixels');
+  assert.equal(await canvasHash(page), before, 'the same pixels');
   // And the mouse still finds its cells at the new scale.
   await perform(page, ['click:17,30']);
   await expectSameAsScripted(page, ['click:17,30']);

@@ -1,7 +1,8 @@
 // Runs the program on the scripted device with a mouse and prints, as JSON,
 // what its screen shows once the script is used up (or the program ended):
-// the 25 rows as Unicode text, the 2,000 attribute bytes, the cursor and the
-// tones. The browser tests give the web page the same steps through real
+// the 25 rows as Unicode text, the 2,000 attribute bytes, the cursor, the
+// tones, and a hash of the page's pixels for that screen (blinking cells and
+// the cursor in their shown phase). The browser tests give the web page the same steps through real
 // key and mouse events and expect the very same cells.
 //
 // Steps, one per argument:
@@ -19,6 +20,7 @@
 #include "kit/keys.hpp"
 #include "kit/script/scripted_device.hpp"
 #include "kit/terminal/cp437.hpp"
+#include "kit/web/cell_raster.hpp"
 #include "shell/mainmenu.hpp"
 
 namespace {
@@ -59,6 +61,21 @@ bool add_step(ScriptedDevice& device, const std::string& step) {
     return false;
 }
 
+// FNV-1a over the bytes R, G, B, A of every pixel, row by row, as the page's
+// canvas holds them.
+std::uint32_t pixel_hash(const orbitry::kit::Screen& screen) {
+    orbitry::kit::web::CellRaster raster;
+    raster.draw(screen, true, true);
+    std::uint32_t h = 2166136261u;
+    for (std::uint32_t pixel : raster.pixels()) {
+        for (int byte = 0; byte < 4; ++byte) {
+            h ^= (pixel >> (8 * byte)) & 0xFF;
+            h *= 16777619u;
+        }
+    }
+    return h;
+}
+
 std::string json_text(const std::string& utf8) {
     std::string out = "\"";
     for (char c : utf8) {
@@ -96,7 +113,8 @@ int main(int argc, char** argv) {
     std::cout << "],\n\"attributes\": [";
     for (std::size_t i = 0; i < s.cells.size(); ++i) std::cout << (i ? "," : "") << int{s.cells[i].attr};
     std::cout << "],\n\"cursor\": {\"row\": " << s.cursor_row << ", \"col\": " << s.cursor_col
-              << ", \"visible\": " << (s.cursor_visible ? "true" : "false") << "},\n\"tones\": [";
+              << ", \"visible\": " << (s.cursor_visible ? "true" : "false") << "},\n\"pixels\": "
+              << pixel_hash(s) << ",\n\"tones\": [";
     for (std::size_t i = 0; i < device.tones().size(); ++i) {
         const auto& t = device.tones()[i];
         std::cout << (i ? ", " : "") << "{\"hz\": " << t.hz << ", \"ms\": " << t.duration_ms << "}";
