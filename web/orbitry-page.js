@@ -138,6 +138,15 @@ typing.addEventListener('input', (e) => {
   wake();
 });
 
+// Pasted text types its first line, as if typed key by key.
+window.addEventListener('paste', (e) => {
+  if (!mod || e.target === typing) return;
+  const text = (e.clipboardData?.getData('text/plain') || '').split(/\r?\n/)[0];
+  for (const ch of text) key(ch, 0);
+  e.preventDefault();
+  wake();
+});
+
 function pointer(e, pressed) {
   mod._orbitry_mouse(pressed, e.button, e.offsetX, e.offsetY, canvas.clientWidth, canvas.clientHeight);
   wake();

@@ -224,6 +224,20 @@ test('the typing cursor shows where the answer goes', async () => {
   await page.close();
 });
 
+test('pasted text types its first line', async () => {
+  const page = await openMenu();
+  await browser.defaultBrowserContext().overridePermissions(server.url, ['clipboard-read', 'clipboard-write',
+    'clipboard-sanitized-write']);
+  const steps = ['key:Down', 'key:Down', 'key:Down', 'key:Enter'];
+  await perform(page, steps);
+  await page.evaluate(() => navigator.clipboard.writeText('250\nrest'));
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyV');
+  await page.keyboard.up('Control');
+  await expectSameAsScripted(page, [...steps, 'type:250']);
+  await page.close();
+});
+
 test('a touch screen types through its own keyboard', async () => {
   // A phone in landscape.
   const page = await openMenu(undefined, { width: 844, height: 390, hasTouch: true, isMobile: true });
