@@ -53,3 +53,10 @@ windows:
 
 windows-zip: windows
 	cd $(WINDOWS_BUILD) && cpack -G ZIP
+# The web edition (needs Debian's emscripten): build-web/site/ is the page for
+# any static web server, build-web/orbitry.html the same page in one file.
+.PHONY: web
+web:
+	NODE_PATH=$${NODE_PATH:-/usr/share/nodejs} emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	NODE_PATH=$${NODE_PATH:-/usr/share/nodejs} cmake --build build-web -j $(JOBS) --target orbitry_page
+	@echo "web edition: build-web/site/ (serve it as it is) and build-web/orbitry.html (opens from file://)"

@@ -9,12 +9,29 @@
 # Native build: with mingw-w64, wine64 and tmux at hand, a CTest test
 # labelled `windows` cross-builds in its own folder and runs the wine tests.
 
+# The web edition's build (emcmake) has no console device.
+if(EMSCRIPTEN)
+  return()
+endif()
+
 if(WIN32)
-  # The terminal's POSIX device, run_edition and help lines stay out; its pure rules
-  # (code page 437, the size notice, the key decoder...) are shared.
+  # The terminal device's pure parts (code page 437, the size notice, the key
+  # decoder, the frame writer...) are shared and tested here too; its files
+  # that call POSIX, and its edition entries (run_edition, the help lines),
+  # stay out.
   get_target_property(_terminal_sources orbitry_terminal SOURCES)
-  list(FILTER _terminal_sources EXCLUDE REGEX "kit/terminal/(edition_help|posix_terminal|run_terminal|tty_guard)\\.cpp$")
-  set_property(TARGET orbitry_terminal PROPERTY SOURCES ${_terminal_sources})
+  set(_terminal_pure)
+  foreach(_source ${_terminal_sources})
+    if(_source MATCHES "\\.cpp$")
+      file(READ ${_source} _text)
+      if(_text MATCHES "#include <(unistd|termios|poll|fcntl|langinfo|pty|sys/[a-z]+)\\.h>"
+         OR _text MATCHES "(run_edition|edition_help)\\(")
+        continue()
+      endif()
+    endif()
+    list(APPEND _terminal_pure ${_source})
+  endforeach()
+  set_property(TARGET orbitry_terminal PROPERTY SOURCES ${_terminal_pure})
 endif()
 
 add_subdirectory(kit/wincon)

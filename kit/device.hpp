@@ -42,7 +42,9 @@ public:
     virtual void present(const Screen& screen) = 0;
 
     // Wait at most timeout_ms for one input event; nothing when none came.
-    // Never spins: an empty wait sleeps.
+    // Never spins: an empty wait sleeps. A device may sleep on until an
+    // event comes: every loop of the program only polls again after an
+    // empty poll, so nothing is lost by not waking it.
     virtual std::optional<InputEvent> poll(int timeout_ms) = 0;
 
     // Start a tone of hz for duration_ms; returns at once while it sounds.

@@ -4,10 +4,11 @@
 #include "kit/inputline.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <system_error>
+
+#include "kit/parse_number.hpp"
 
 namespace orbitry::kit {
 
@@ -138,8 +139,7 @@ NumberLine parse_number_line(std::string_view line) {
     // Rounded once, straight from the decimal digits to single precision; a
     // value that rounds past the largest single-precision value overflows.
     float value = 0.0f;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    (void)end;
+    const auto ec = parse_number(text, value);
     if (ec == std::errc::result_out_of_range) {
         if (large) return overflow();
         value = 0.0f;

@@ -45,9 +45,9 @@ std::vector<std::string> decode(const std::vector<std::string>& pieces) {
     KeyDecoder d;
     for (const auto& p : pieces) {
         d.add(p);
-        d.timeout(KeyDecoder::kEscTimeoutMs - 1);
+        d.timeout(KeyDecoder::kDefaultEscTimeoutMs - 1);
     }
-    d.timeout(KeyDecoder::kEscTimeoutMs);
+    d.timeout(KeyDecoder::kDefaultEscTimeoutMs);
     return drain(d);
 }
 
@@ -230,9 +230,9 @@ TEST(KeyDecoder, LoneEscWaitsForItsTimeout) {
     KeyDecoder d;
     d.add(0x1b);
     EXPECT_TRUE(d.pending());
-    d.timeout(KeyDecoder::kEscTimeoutMs - 1);
+    d.timeout(KeyDecoder::kDefaultEscTimeoutMs - 1);
     EXPECT_TRUE(drain(d).empty());
-    d.timeout(KeyDecoder::kEscTimeoutMs);
+    d.timeout(KeyDecoder::kDefaultEscTimeoutMs);
     EXPECT_EQ(drain(d), std::vector<std::string>{"#27"});
     EXPECT_FALSE(d.pending());
 }
@@ -240,7 +240,7 @@ TEST(KeyDecoder, LoneEscWaitsForItsTimeout) {
 TEST(KeyDecoder, UnfinishedSequenceIsDroppedAtTheTimeoutAndLeaksNothing) {
     KeyDecoder d;
     d.add("\x1b[1;5");
-    d.timeout(KeyDecoder::kEscTimeoutMs);
+    d.timeout(KeyDecoder::kDefaultEscTimeoutMs);
     EXPECT_TRUE(drain(d).empty());
     EXPECT_FALSE(d.pending());
     d.add("A");
@@ -250,9 +250,41 @@ TEST(KeyDecoder, UnfinishedSequenceIsDroppedAtTheTimeoutAndLeaksNothing) {
 TEST(KeyDecoder, EscThenKeyAfterTheTimeoutAreTwoKeys) {
     KeyDecoder d;
     d.add(0x1b);
-    d.timeout(KeyDecoder::kEscTimeoutMs);
+    d.timeout(KeyDecoder::kDefaultEscTimeoutMs);
     d.add("[A");
     EXPECT_EQ(drain(d), (std::vector<std::string>{"#27", "[", "A"}));
+}
+
+// A broken or unknown sequence never swallows the key after it.
+TEST(KeyDecoder, MalformedSequenceThenAKeyDeliversTheKey) {
+    struct Row {
+        std::string bytes;
+        std::vector<std::string> keys;
+    };
+    const Row rows[] = {
+        {"\x1b[" + std::string(40, '1') + "~a", {"a"}},  // parameters too long
+        {"\x1b[<1;2Ma", {"a"}},                           // a mouse report short of a number
+        {"\x1b[?1;2xb", {"b"}},                           // a private form
+        {"\x1b[99~c", {"c"}},                             // an unknown key number
+        {"\x1b[1;5\rq", {"#13", "q"}},                    // cut by a control character
+        {"\x1bO\x1b[A", {"ext72"}},                        // cut by the next sequence
+        {"\x1b[[Zd", {"d"}},                              // an unknown console key
+        {"\xC3\x1b[B", {"ext80"}},                         // a character cut short
+        {"\xFF\x80" "z", {"z"}},                            // bytes that start nothing
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(decode({r.bytes}), r.keys) << ::testing::PrintToString(r.bytes);
+    }
+}
+
+// Outside UTF-8 a typed byte is one character of the locale's set.
+TEST(KeyDecoder, SingleByteCharactersReadInTheLocalesSet) {
+    KeyDecoder latin1(KeyDecoder::kDefaultEscTimeoutMs, Charset::latin1);
+    latin1.add("\xE9\xC7\x85" "a");
+    EXPECT_EQ(drain(latin1), (std::vector<std::string>{"#130", "#128", "a"}));
+    KeyDecoder ascii(KeyDecoder::kDefaultEscTimeoutMs, Charset::ascii);
+    ascii.add("\xE9\xC3\xA9" "a");
+    EXPECT_EQ(drain(ascii), std::vector<std::string>{"a"});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "kit/screen.hpp"
+#include "kit/terminal/charset.hpp"
 #include "kit/terminal/cp437.hpp"
 #include "kit/terminal/frame_writer.hpp"
 
@@ -23,8 +24,8 @@ namespace {
 // A libvterm terminal that remembers whether the cursor is shown.
 class Emulator {
 public:
-    Emulator(int rows, int cols) : rows_(rows), cols_(cols), vt_(vterm_new(rows, cols)) {
-        vterm_set_utf8(vt_, 1);
+    Emulator(int rows, int cols, bool utf8 = true) : rows_(rows), cols_(cols), vt_(vterm_new(rows, cols)) {
+        vterm_set_utf8(vt_, utf8 ? 1 : 0);
         screen_ = vterm_obtain_screen(vt_);
         callbacks_.settermprop = [](VTermProp prop, VTermValue* val, void* user) {
             if (prop == VTERM_PROP_CURSORVISIBLE) static_cast<Emulator*>(user)->cursor_visible_ = val->boolean != 0;
@@ -61,7 +62,21 @@ private:
     bool cursor_visible_ = true;
 };
 
-int colour_index(const VTermColor& c) { return VTERM_COLOR_IS_INDEXED(&c) ? c.indexed.idx : -1; }
+// A colour as the emulator holds it: the index of one of the terminal's
+// 16 colours, or 1000 + 0xRRGGBB for a 24-bit one.
+int colour_index(const VTermColor& c) {
+    if (VTERM_COLOR_IS_INDEXED(&c)) return c.indexed.idx;
+    if (VTERM_COLOR_IS_RGB(&c)) return 1000 + (c.rgb.red << 16) + (c.rgb.green << 8) + c.rgb.blue;
+    return -1;
+}
+
+// The terminal's colour index of each PC colour number: blue and red, cyan
+// and brown trade places, 8 to 15 are the bright ones.
+constexpr int kTerminalIndex[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+// The 24-bit value of each PC colour number.
+constexpr int kRgb[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+                          0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+int shown_colour(int pc, bool truecolor) { return truecolor ? 1000 + kRgb[pc] : kTerminalIndex[pc]; }
 
 // What a cell of the screen must look like on the emulator; with software
 // blink the cell is drawn by phase and the terminal itself never blinks.
@@ -72,9 +87,40 @@ struct Expected {
     bool blink;
 };
 
-Expected expected(const Cell& c, bool software_blink, bool blink_on) {
-    const int fg = c.attr & 15;
-    Expected e{cp437_glyph(c.ch), fg < 8 ? ansi_colour(fg) : 8 + ansi_colour(fg - 8), ansi_colour((c.attr >> 4) & 7),
+// What the DEC line-drawing set shows (as libvterm reads it) for the
+// characters the writer uses.
+char32_t line_drawing_glyph(char c) {
+    switch (c) {
+        case 'q': return U'\u2500';
+        case 'x': return U'\u2502';
+        case 'l': return U'\u250C';
+        case 'k': return U'\u2510';
+        case 'm': return U'\u2514';
+        case 'j': return U'\u2518';
+        case 't': return U'\u251C';
+        case 'u': return U'\u2524';
+        case 'w': return U'\u252C';
+        case 'v': return U'\u2534';
+        case 'n': return U'\u253C';
+        case 'a': return U'\u2592';
+        case '`': return U'\u25C6';
+        case '{': return U'\u03C0';
+        case 'y': return U'\u2A7D';  // libvterm's less-or-equal
+        case 'z': return U'\u2A7E';  // and greater-or-equal
+        default: return U'?';
+    }
+}
+
+// The glyph a cell shows: its code page glyph in UTF-8; in a single-byte
+// set its byte, read in the line-drawing set where the writer shifts there.
+char32_t glyph_in(Charset set, std::uint8_t ch) {
+    if (set == Charset::utf8) return cp437_glyph(ch);
+    const SingleByteGlyph g = single_byte_glyph(set, ch);
+    return g.line_drawing ? line_drawing_glyph(g.byte) : static_cast<unsigned char>(g.byte);
+}
+
+Expected expected(const Cell& c, bool software_blink, bool blink_on, bool truecolor, Charset set = Charset::utf8) {
+    Expected e{glyph_in(set, c.ch), shown_colour(c.attr & 15, truecolor), shown_colour((c.attr >> 4) & 7, truecolor),
                (c.attr & 0x80) != 0};
     if (software_blink && e.blink) {
         e.blink = false;
@@ -85,7 +131,8 @@ Expected expected(const Cell& c, bool software_blink, bool blink_on) {
 
 // Compares every cell and the cursor; outside the 80 x 25 cells the
 // emulator must stay blank in the terminal's own colours.
-void expect_matches(const Emulator& em, const Screen& s, bool software_blink, bool blink_on, int step) {
+void expect_matches(const Emulator& em, const Screen& s, bool software_blink, bool blink_on, int step,
+                    bool truecolor = false, Charset set = Charset::utf8) {
     int wrong = 0;
     for (int row = 1; row <= em.rows(); ++row) {
         for (int col = 1; col <= em.cols(); ++col) {
@@ -96,7 +143,7 @@ void expect_matches(const Emulator& em, const Screen& s, bool software_blink, bo
                     ADD_FAILURE() << "step " << step << ": stray cell at " << row << "," << col;
                 continue;
             }
-            const Expected e = expected(s.at(row, col), software_blink, blink_on);
+            const Expected e = expected(s.at(row, col), software_blink, blink_on, truecolor, set);
             const bool same = ch == e.glyph && colour_index(got.fg) == e.fg && colour_index(got.bg) == e.bg &&
                               (got.attrs.blink != 0) == e.blink;
             if (!same && wrong++ < 5) {
@@ -191,6 +238,8 @@ struct Setting {
     bool software_blink;
     bool erase;       // the writer may erase (background-colour erase)
     bool told_size;   // the writer knows the terminal's size
+    bool truecolor = false;
+    Charset charset = Charset::utf8;
 };
 
 class RendererVsEmulator : public ::testing::TestWithParam<Setting> {};
@@ -225,8 +274,10 @@ TEST_P(RendererVsEmulator, RandomChangesReproduceTheCellScreen) {
     for (unsigned seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 rng(seed);
-        Emulator em(setting.rows, setting.cols);
-        FrameWriter writer(setting.software_blink, setting.erase);
+        Emulator em(setting.rows, setting.cols, setting.charset == Charset::utf8);
+        // The device's entry designates the line-drawing set as G1.
+        if (setting.charset != Charset::utf8) em.feed("\x1b)0");
+        FrameWriter writer(FrameStyle{setting.software_blink, setting.erase, setting.truecolor, setting.charset});
         if (setting.told_size) writer.set_terminal_size(setting.cols, setting.rows);
         Screen s;
         for (int step = 0; step < 150; ++step) {
@@ -236,7 +287,7 @@ TEST_P(RendererVsEmulator, RandomChangesReproduceTheCellScreen) {
             const std::string bytes = writer.frame(s, blink_on);
             used.count(bytes);
             em.feed(bytes);
-            expect_matches(em, s, setting.software_blink, blink_on, step);
+            expect_matches(em, s, setting.software_blink, blink_on, step, setting.truecolor, setting.charset);
             if (::testing::Test::HasFailure()) return;
         }
     }
@@ -255,12 +306,16 @@ INSTANTIATE_TEST_SUITE_P(Terminals, RendererVsEmulator,
                                            Setting{25, 80, true, false, true}, Setting{27, 81, true, false, false},
                                            Setting{25, 80, false, true, true}, Setting{25, 80, true, true, true},
                                            Setting{30, 80, false, true, true}, Setting{25, 81, false, true, true},
-                                           Setting{30, 100, true, true, true}, Setting{25, 80, false, true, false}),
+                                           Setting{30, 100, true, true, true}, Setting{25, 80, false, true, false},
+                                           Setting{25, 80, false, true, true, true},
+                                           Setting{25, 80, false, true, true, false, Charset::ascii},
+                                           Setting{30, 100, true, false, true, false, Charset::ascii}),
                          [](const ::testing::TestParamInfo<Setting>& info) {
                              const Setting& s = info.param;
                              return std::to_string(s.cols) + "x" + std::to_string(s.rows) +
                                     (s.software_blink ? "SoftwareBlink" : "") + (s.erase ? "Erase" : "") +
-                                    (s.told_size ? "" : "SizeUnknown");
+                                    (s.told_size ? "" : "SizeUnknown") + (s.truecolor ? "Truecolor" : "") +
+                                    (s.charset == Charset::ascii ? "Ascii" : "");
                          });
 
 TEST(Renderer, NothingChangedWritesNothing) {
@@ -273,13 +328,69 @@ TEST(Renderer, NothingChangedWritesNothing) {
     EXPECT_TRUE(writer.frame(s).empty());
 }
 
-TEST(Renderer, FrameIsOneSynchronizedUpdate) {
-    FrameWriter writer;
+// Frames of three rows or more are one synchronized update; a typed key's
+// echo at a prompt and a highlight moving to the next row are written bare.
+TEST(Renderer, SynchronizedUpdateOnlyAroundFramesOfSeveralRows) {
+    auto bracketed = [](const std::string& bytes) {
+        return bytes.starts_with("\x1b[?2026h") && bytes.ends_with("\x1b[?2026l");
+    };
+    FrameWriter writer(FrameStyle{false, true});
+    writer.set_terminal_size(kCols, kRows);
     Screen s;
-    s.at(1, 1).ch = 'a';
-    const std::string bytes = writer.frame(s);
-    EXPECT_EQ(bytes.rfind("\x1b[?2026h", 0), 0u);
-    EXPECT_EQ(bytes.substr(bytes.size() - 8), "\x1b[?2026l");
+    s.cells.fill(Cell{' ', 0x13});
+    s.cursor_visible = true;
+    s.cursor_row = 10;
+    s.cursor_col = 20;
+    EXPECT_TRUE(bracketed(writer.frame(s))) << "the first frame";
+
+    // Echo of typed characters: the character, the cursor after it.
+    for (const char* typed : {"1", "12", "123"}) {
+        const int n = static_cast<int>(std::string_view(typed).size());
+        s.at(10, 19 + n) = Cell{static_cast<std::uint8_t>(typed[n - 1]), 0x13};
+        s.cursor_col = 20 + n;
+        const std::string echo = writer.frame(s);
+        EXPECT_FALSE(bracketed(echo));
+        EXPECT_LE(echo.size(), 4u) << typed;
+    }
+    // A highlight moving from one row to the next.
+    for (int col = 23; col <= 50; ++col) s.at(14, col).attr = 0x07;
+    writer.frame(s);
+    for (int col = 23; col <= 50; ++col) s.at(14, col).attr = 0x13, s.at(15, col).attr = 0x07;
+    EXPECT_FALSE(bracketed(writer.frame(s)));
+    // A window of three rows opening.
+    for (int row = 5; row <= 7; ++row) s.at(row, 10) = Cell{'#', 0x70};
+    EXPECT_TRUE(bracketed(writer.frame(s)));
+}
+
+// The codes each of the 16 colour numbers is sent as, as foreground and as
+// background, in the terminal's 16 colours and in 24-bit colour.
+TEST(Renderer, ColourNumbersAreSentAsTheirCodes) {
+    struct Row {
+        int colour;
+        const char* fg16;
+        const char* bg16;  // the background of colour & 7
+        const char* rgb;
+    };
+    const Row rows[] = {
+        {0, "30", "40", "0;0;0"},        {1, "34", "44", "0;0;170"},     {2, "32", "42", "0;170;0"},
+        {3, "36", "46", "0;170;170"},    {4, "31", "41", "170;0;0"},     {5, "35", "45", "170;0;170"},
+        {6, "33", "43", "170;85;0"},     {7, "37", "47", "170;170;170"}, {8, "90", "40", "85;85;85"},
+        {9, "94", "44", "85;85;255"},    {10, "92", "42", "85;255;85"},  {11, "96", "46", "85;255;255"},
+        {12, "91", "41", "255;85;85"},   {13, "95", "45", "255;85;255"}, {14, "93", "43", "255;255;85"},
+        {15, "97", "47", "255;255;255"},
+    };
+    static const char* const rgb_of_low[8] = {"0;0;0",     "0;0;170",   "0;170;0",   "0;170;170",
+                                              "170;0;0",   "170;0;170", "170;85;0",  "170;170;170"};
+    for (const Row& r : rows) {
+        Screen s;
+        s.at(1, 1) = Cell{'X', static_cast<std::uint8_t>((r.colour & 7) * 16 + r.colour)};
+        FrameWriter sixteen, exact(FrameStyle{false, false, true});
+        EXPECT_NE(sixteen.frame(s).find(std::string("\x1b[0;") + r.fg16 + ";" + r.bg16 + "mX"), std::string::npos)
+            << r.colour;
+        EXPECT_NE(exact.frame(s).find(std::string("\x1b[0;38;2;") + r.rgb + ";48;2;" + rgb_of_low[r.colour & 7] + "mX"),
+                  std::string::npos)
+            << r.colour;
+    }
 }
 
 TEST(Renderer, RepaintAfterInvalidateOverwritesWhateverTheTerminalShows) {
@@ -300,8 +411,8 @@ TEST(Renderer, OneChangedCellCostsLittle) {
     Screen s;
     writer.frame(s);
     s.at(12, 40).ch = 'x';
-    // Synchronized-update brackets (16 bytes), a cursor position and the character.
-    EXPECT_LE(writer.frame(s).size(), 16u + 8u + 1u);
+    // A cursor position and the character.
+    EXPECT_LE(writer.frame(s).size(), 8u + 1u);
 }
 
 // A blank blue screen with one line of text: with background-colour erase
@@ -322,7 +433,7 @@ TEST(Renderer, BlankAreasAreErasedWithBackgroundColourErase) {
     for (int col = 1; col <= kCols; ++col) s.at(20, col) = Cell{' ', 0x70};
     const std::string row = erasing.frame(s);
     EXPECT_NE(row.find("\x1b[K"), std::string::npos);
-    EXPECT_LT(row.size(), 16u + 20u);
+    EXPECT_LT(row.size(), 20u);
 
     Emulator em(kRows, kCols);
     em.feed(first);

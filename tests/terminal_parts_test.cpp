@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kit/terminal/bell.hpp"
+#include "kit/terminal/charset.hpp"
 #include "kit/terminal/cp437.hpp"
 #include "kit/terminal/size_notice.hpp"
 #include "kit/terminal/terminal_kind.hpp"
@@ -53,14 +54,12 @@ TEST(Bell, OneBellForARunOfTonesThatFollowEachOther) {
     EXPECT_EQ(bell.tone(500, 55, 1166), "");
     // Later, after a pause: a new run.
     EXPECT_EQ(bell.tone(1000, 55, 2000), "\a");
-    EXPECT_EQ(bell.reset(), "");
 }
 
 TEST(Bell, LinuxConsoleSoundsEveryToneAtItsPitchAndLength) {
     Bell bell(true);
     EXPECT_EQ(bell.tone(1000, 55, 0), "\x1b[10;1000]\x1b[11;55]\a");
     EXPECT_EQ(bell.tone(1500, 110, 55), "\x1b[10;1500]\x1b[11;110]\a");
-    EXPECT_EQ(bell.reset(), "\x1b[10]\x1b[11]");
 }
 
 TEST(SizeNotice, NamesBothSizesCentred) {
@@ -81,7 +80,31 @@ TEST(SizeNotice, NamesBothSizesCentred) {
     EXPECT_NE(size_notice(30, 10).find("Need 80 x 25, have 30 x 10"), std::string::npos);
 }
 
-TEST(TerminalKind, SoftwareBlinkForKittyAndAlacritty) {
+// At every size too small, the notice is one whole form that fits the row
+// it is on: never a form cut short.
+TEST(SizeNotice, FitsTheWindowAtEverySize) {
+    for (int w = 1; w <= 120; ++w) {
+        for (int h = 1; h <= 40; ++h) {
+            if (size_fits(w, h)) continue;
+            const std::string text = size_notice_text(w, h);
+            const std::string have = std::to_string(w) + " x " + std::to_string(h);
+            const bool whole = text == "Orbitry needs a terminal of 80 x 25, this one is " + have ||
+                               text == "Need 80 x 25, have " + have || text == "Need 80 x 25" || text == "80x25" ||
+                               (text.empty() && w < 5);
+            ASSERT_TRUE(whole) << w << " x " << h << ": \"" << text << "\"";
+            const std::string n = size_notice(w, h);
+            const std::size_t at = n.find('H', n.find("\x1b[2J\x1b[") + 6);
+            const int row = std::stoi(n.substr(n.find("\x1b[2J\x1b[") + 6));
+            const int col = std::stoi(n.substr(n.find(';', n.find("\x1b[2J\x1b[")) + 1));
+            ASSERT_EQ(n.substr(at + 1, text.size()), text);
+            EXPECT_LE(col + static_cast<int>(text.size()) - 1, w) << w << " x " << h;
+            EXPECT_LE(row, h);
+        }
+    }
+    EXPECT_EQ(size_notice_text(20, 5), "Need 80 x 25");
+}
+
+TEST(TerminalKind, SoftwareBlinkWhereTheTerminalCannotBlink) {
     struct Row {
         std::map<std::string, std::string> env;
         bool software_blink;
@@ -95,6 +118,11 @@ TEST(TerminalKind, SoftwareBlinkForKittyAndAlacritty) {
         {{{"TERM", "xterm-256color"}, {"ALACRITTY_SOCKET", "/tmp/a.sock"}}, true, false},
         {{{"TERM", "xterm-256color"}, {"ALACRITTY_WINDOW_ID", "1"}}, true, false},
         {{{"TERM", "linux"}}, false, true},
+        {{{"TERM", "rxvt-unicode-256color"}}, true, false},  // blink shown as a bright background
+        {{{"TERM", "rxvt"}}, true, false},
+        {{{"TERM", "st-256color"}}, true, false},              // no blink at all
+        {{{"TERM", "st"}}, true, false},
+        {{{"TERM", "stterm"}}, false, false},
         {{}, false, false},
     };
     for (const Row& r : rows) {
@@ -105,6 +133,95 @@ TEST(TerminalKind, SoftwareBlinkForKittyAndAlacritty) {
         EXPECT_EQ(kind.software_blink, r.software_blink) << (r.env.count("TERM") ? r.env.at("TERM") : "");
         EXPECT_EQ(kind.linux_console, r.linux_console);
     }
+}
+
+TEST(TerminalKind, ExactColoursEscDelayAndRefusals) {
+    struct Row {
+        std::map<std::string, std::string> env;
+        bool truecolor;
+        int esc_delay_ms;
+        bool refused;
+    };
+    const Row rows[] = {
+        {{{"TERM", "xterm-256color"}}, false, 25, false},
+        {{{"TERM", "xterm-256color"}, {"COLORTERM", "truecolor"}}, true, 25, false},
+        {{{"TERM", "xterm-256color"}, {"COLORTERM", "24bit"}}, true, 25, false},
+        {{{"TERM", "xterm-256color"}, {"COLORTERM", "yes"}}, false, 25, false},
+        {{{"TERM", "xterm"}, {"ESCDELAY", "300"}}, false, 300, false},
+        {{{"TERM", "xterm"}, {"ESCDELAY", "12ms"}}, false, 25, false},
+        {{{"TERM", "xterm"}, {"ESCDELAY", ""}}, false, 25, false},
+        {{{"TERM", "dumb"}}, false, 25, true},
+        {{{"TERM", ""}}, false, 25, true},
+        {{}, false, 25, true},
+    };
+    for (const Row& r : rows) {
+        auto env = [&r](const char* name) -> const char* {
+            auto it = r.env.find(name);
+            return it == r.env.end() ? nullptr : it->second.c_str();
+        };
+        const TerminalKind kind = detect_terminal(env);
+        const std::string why = terminal_refusal(env);
+        std::string text;
+        for (const auto& [name, value] : r.env) text += name + "=" + value + " ";
+        EXPECT_EQ(kind.truecolor, r.truecolor) << text;
+        EXPECT_EQ(kind.esc_delay_ms, r.esc_delay_ms) << text;
+        EXPECT_EQ(!why.empty(), r.refused) << text;
+        EXPECT_EQ(why.find('\n'), std::string::npos);
+    }
+}
+
+TEST(Charset, NamedByTheLocale) {
+    EXPECT_EQ(charset_named("UTF-8"), Charset::utf8);
+    EXPECT_EQ(charset_named("utf8"), Charset::utf8);
+    EXPECT_EQ(charset_named("ISO-8859-1"), Charset::latin1);
+    EXPECT_EQ(charset_named("ISO8859-1"), Charset::latin1);
+    EXPECT_EQ(charset_named("ANSI_X3.4-1968"), Charset::ascii);
+    EXPECT_EQ(charset_named("ISO-8859-15"), Charset::ascii);
+    EXPECT_EQ(charset_named(""), Charset::ascii);
+}
+
+// In a single-byte set every code is one byte the set shows: the frames in
+// the line-drawing set, Latin-1's letters where the locale is Latin-1, the
+// nearest ASCII otherwise; typed bytes read back in the same set.
+TEST(Charset, EveryCodeIsAByteTheSetShows) {
+    for (int ch = 0; ch < 256; ++ch) {
+        for (Charset set : {Charset::ascii, Charset::latin1}) {
+            const SingleByteGlyph g = single_byte_glyph(set, static_cast<std::uint8_t>(ch));
+            const auto b = static_cast<unsigned char>(g.byte);
+            if (g.line_drawing || set == Charset::ascii) {
+                EXPECT_TRUE(b >= 32 && b < 127) << ch;
+            } else {
+                EXPECT_TRUE((b >= 32 && b < 127) || b >= 0xA1) << ch;
+            }
+        }
+    }
+    struct Row {
+        std::uint8_t ch;
+        SingleByteGlyph ascii, latin1;
+    };
+    const Row rows[] = {
+        {'A', {'A', false}, {'A', false}},
+        {205, {'q', true}, {'q', true}},     // double horizontal: single in line drawing
+        {186, {'x', true}, {'x', true}},
+        {201, {'l', true}, {'l', true}},
+        {188, {'j', true}, {'j', true}},
+        {179, {'x', true}, {'x', true}},
+        {218, {'l', true}, {'l', true}},
+        {130, {'e', false}, {'\xE9', false}},  // e acute
+        {15, {'*', false}, {'*', false}},       // the sun
+        {30, {'^', false}, {'^', false}},
+        {31, {'v', false}, {'v', false}},
+        {0, {' ', false}, {' ', false}},
+        {255, {' ', false}, {' ', false}},
+    };
+    for (const Row& r : rows) {
+        const SingleByteGlyph a = single_byte_glyph(Charset::ascii, r.ch), l = single_byte_glyph(Charset::latin1, r.ch);
+        EXPECT_TRUE(a.byte == r.ascii.byte && a.line_drawing == r.ascii.line_drawing) << int(r.ch);
+        EXPECT_TRUE(l.byte == r.latin1.byte && l.line_drawing == r.latin1.line_drawing) << int(r.ch);
+    }
+    EXPECT_EQ(code_of_typed_byte(Charset::latin1, 0xE9), std::optional<std::uint8_t>(130));
+    EXPECT_EQ(code_of_typed_byte(Charset::latin1, 0x85), std::nullopt);
+    EXPECT_EQ(code_of_typed_byte(Charset::ascii, 0xE9), std::nullopt);
 }
 
 // Background-colour erase only where the terminal is known to have it:

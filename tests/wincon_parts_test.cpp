@@ -162,9 +162,10 @@ TEST(WinconCells, TooSmallNoticeIsTheTerminalEditionsTextCentred) {
         if (r == 12) continue;
         EXPECT_EQ(notice_row(n, 79, r), std::string(79, ' ')) << "row " << r;
     }
-    // A narrow window gets the short form, cut to the width.
+    // Narrower windows get the shorter forms.
     EXPECT_EQ(notice_row(notice_cells(30, 5), 30, 3), "  Need 80 x 25, have 30 x 5   ");
-    EXPECT_EQ(notice_row(notice_cells(10, 1), 10, 1), "Need 80 x ");
+    EXPECT_EQ(notice_row(notice_cells(10, 1), 10, 1), "  80x25   ");
+    EXPECT_EQ(notice_row(notice_cells(4, 1), 4, 1), "    ");
 }
 
 TEST(WinconSession, LeavesInReverseOrderOnceAndUndoesAPartialEnter) {

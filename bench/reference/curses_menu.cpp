@@ -1,9 +1,12 @@
 // Benchmark reference: the title screen and main menu painted with ncursesw,
 // the way a conventional curses program would do it. It shows the same cells
 // in the same colours as orbitry's title screen, moves the highlight with
-// Down and Up (wrapping at both ends), repaints everything after Enter on
-// items 1 to 5 (standing in for a utility that returns), and ends on Enter
-// on "Exit" or on q. Only the benchmark runner uses it; the program itself
+// Down and Up (wrapping at both ends), takes Esc as a cancel that offers the
+// menu again with the first item highlighted, opens a prompt that echoes
+// typed digits on Enter on item 2 (standing in for the Tax calculator's
+// first question; Esc there returns to the menu), repaints everything after
+// Enter on items 1, 3, 4 and 5 (standing in for a utility that returns), and
+// ends on Enter on "Exit" or on q. Only the benchmark runner uses it; the program itself
 // never links curses.
 #include <clocale>
 #include <cstdlib>
@@ -137,6 +140,25 @@ void paint_menu(int selection) {
     refresh();
 }
 
+// A calculator's first question: a blue screen, the prompt, the typed
+// digits echoed after it with the cursor shown, until Esc.
+void prompt() {
+    attr_set(A_NORMAL, kScreen, nullptr);
+    bkgdset(static_cast<chtype>(COLOR_PAIR(kScreen)) | ' ');
+    erase();
+    put(6, 3, L"Number of Natives (in clans): ", kWindow);
+    curs_set(1);
+    refresh();
+    for (int key = getch(); key != 27 && key != ERR; key = getch()) {
+        if (key >= '0' && key <= '9') {
+            attr_set(A_NORMAL, kWindow, nullptr);
+            addch(static_cast<chtype>(key));
+            refresh();
+        }
+    }
+    curs_set(0);
+}
+
 }  // namespace
 
 int main() {
@@ -163,11 +185,14 @@ int main() {
             selection = selection == 1 ? kItemCount : selection - 1;
         } else if (key == '\r' || key == '\n' || key == KEY_ENTER) {
             if (selection == kItemCount) break;
+            if (selection == 2) prompt();
             // A utility would run here; on its return everything is repainted.
             clear();
             paint_title_screen();
             paint_menu(selection);
             continue;
+        } else if (key == 27) {
+            selection = 1;
         } else if (key == 'q' || key == ERR) {
             break;
         }

@@ -15,7 +15,14 @@ Both programs get the same keys and are measured the same way:
     arrival of the frame's last ESC[?2026l when the program brackets its
     frames in synchronized-output mode, otherwise the arrival of the last
     byte before the output went quiet for --key-quiet-ms;
-  * CPU over --idle seconds of waiting with no input;
+  * CPU over --idle seconds of waiting with no input, and the times the
+    program woke up meanwhile (context switches, from /proc);
+  * time from a lone Esc to the end of the frame it causes (the menu
+    offered again with its first item highlighted);
+  * in a second run: wakeups while a prompt waits, and the bytes of each
+    typed digit's echo (orbitry's Tax calculator, the reference's stand-in);
+    orbitry once more under TERM=rxvt-unicode-256color, whose blinking
+    cells it blinks in software;
   * peak resident memory: VmHWM from /proc/<pid>/status just before Exit
     (wait4's ru_maxrss is no use here: a child forked from this Python
     process starts its count from the Python process's own size);
@@ -76,11 +83,11 @@ class Burst:
 class Child:
     """A program running on the slave side of an 80 x 25 pseudo-terminal."""
 
-    def __init__(self, argv, rows, cols):
+    def __init__(self, argv, rows, cols, term="xterm-256color"):
         env = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "HOME": os.environ.get("HOME", "/"),
-            "TERM": "xterm-256color",
+            "TERM": term,
             "LANG": "C.UTF-8",
             "LC_ALL": "C.UTF-8",
         }
@@ -172,7 +179,7 @@ class Child:
         if name in ("down", "up"):
             final = b"B" if name == "down" else b"A"
             return (b"\x1bO" if self.app_cursor else b"\x1b[") + final
-        return {"enter": b"\r", "space": b" ", "q": b"q"}[name]
+        return {"enter": b"\r", "space": b" ", "q": b"q", "esc": b"\x1b"}.get(name, name.encode())
 
     # ------------------------------------------------------------ figures
     def cpu_seconds(self):
@@ -194,6 +201,20 @@ class Child:
             return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS  # utime, stime
         except (OSError, ValueError, IndexError):
             return float("nan")
+
+    def wakeups(self):
+        """Voluntary context switches of all the child's threads so far:
+        each sleep that ends is one."""
+        total = 0
+        try:
+            for task in os.listdir(f"/proc/{self.pid}/task"):
+                with open(f"/proc/{self.pid}/task/{task}/status") as f:
+                    for line in f:
+                        if line.startswith("voluntary_ctxt_switches"):
+                            total += int(line.split()[1])
+            return total
+        except (OSError, ValueError):
+            return None
 
     def vm_hwm_kib(self):
         """Peak resident size; None once the process is gone or a zombie."""
@@ -299,9 +320,22 @@ def run(label, argv, about_needs_key, args):
         wall1 = time.monotonic()
 
         # Idle: no input for a while.
-        idle_cpu0 = child.cpu_seconds()
+        idle_cpu0, wake0 = child.cpu_seconds(), child.wakeups()
         idle = child.watch(args.idle)
-        idle_cpu1 = child.cpu_seconds()
+        idle_cpu1, wake1 = child.cpu_seconds(), child.wakeups()
+
+        # A lone Esc: the menu is offered again with item 1 highlighted.
+        esc_ms = []
+        for _ in range(args.escs):
+            if selection == 1:
+                press("down", args.key_quiet_ms)
+            t_sent, burst = press("esc", max(args.key_quiet_ms, 100))
+            selection = 1
+            t_end, _ = burst.end_of_frame()
+            if t_end is None:
+                warnings.append("Esc caused no output")
+                continue
+            esc_ms.append((t_end - t_sent) * 1000.0)
 
         # Leave through "Exit"; the peak is read at the last moment the
         # process still exists with its menu on the screen.
@@ -333,12 +367,40 @@ def run(label, argv, about_needs_key, args):
         "frame_end": " and ".join(sorted(ends)) or "none",
         "idle_pct": (idle_cpu1 - idle_cpu0) / args.idle * 100.0,
         "idle_bytes": len(idle.data),
+        "idle_wakeups": (wake1 - wake0) / args.idle if wake0 is not None and wake1 is not None else None,
+        "esc_ms": statistics.median(esc_ms) if esc_ms else float("nan"),
         "hwm_kib": hwm,
         "startup_ms": (first.t_last - child.t_start) * 1000.0 if first.t_last else float("nan"),
         "first_byte_ms": (first.t_first - child.t_start) * 1000.0 if first.t_first else float("nan"),
         "exit": describe_status(child.status),
         "warnings": warnings,
         "screens": screens,
+    }
+
+
+def run_prompt(argv, args, term="xterm-256color"):
+    """Open the first prompt (Down, Enter), let it wait, then type digits:
+    wakeups a second while it waits and the bytes of each digit's echo."""
+    child = Child(argv, args.rows, args.cols, term)
+    try:
+        child.read_burst(args.paint_quiet_ms, first_timeout_s=args.start_timeout)
+        child.send(child.key("down"))
+        child.read_burst(args.key_quiet_ms)
+        child.send(child.key("enter"))
+        child.read_burst(args.paint_quiet_ms)
+        wake0 = child.wakeups()
+        child.watch(args.prompt_idle)
+        wake1 = child.wakeups()
+        echoes = []
+        for digit in "1234":
+            child.send(digit.encode())
+            echoes.append(len(child.read_burst(args.key_quiet_ms).data))
+    finally:
+        child.kill()
+    return {
+        "prompt_wakeups": (wake1 - wake0) / args.prompt_idle if None not in (wake0, wake1) else None,
+        "echo_bytes": sum(echoes) / len(echoes),
+        "echo_each": echoes,
     }
 
 
@@ -363,6 +425,10 @@ ROWS = [
     ("End of frame taken from", "frame_end", "{}"),
     ("Idle CPU over {idle:g} s of waiting (%)", "idle_pct", "{:.3f}"),
     ("Bytes written while idle", "idle_bytes", "{:d}"),
+    ("Wakeups a second, idle in the menu", "idle_wakeups", "{:.1f}"),
+    ("Wakeups a second, idle at a prompt", "prompt_wakeups", "{:.1f}"),
+    ("Esc to end of frame, median (ms)", "esc_ms", "{:.1f}"),
+    ("Bytes per echoed key at a prompt", "echo_bytes", "{:.1f}"),
     ("Peak resident memory, VmHWM (KiB)", "hwm_kib", "{}"),
     ("Start-up to first byte (ms)", "first_byte_ms", "{:.1f}"),
     ("Start-up to first full frame (ms)", "startup_ms", "{:.1f}"),
@@ -374,7 +440,7 @@ def table(results, args):
     lines = ["| Measure | " + " | ".join(r["label"] for r in results) + " |",
              "|---|" + "---:|" * len(results)]
     for title, key, fmt in ROWS:
-        cells = [fmt.format(r[key]) if r[key] is not None else "n/a" for r in results]
+        cells = [fmt.format(r[key]) if r.get(key) is not None else "n/a" for r in results]
         lines.append(f"| {title.format(idle=args.idle)} | " + " | ".join(cells) + " |")
     return "\n".join(lines)
 
@@ -437,6 +503,8 @@ def main():
     parser.add_argument("--orbitry", help="the orbitry program")
     parser.add_argument("--keys", type=int, default=200, help="Down keys for CPU and latency")
     parser.add_argument("--idle", type=float, default=10.0, help="seconds of idle waiting")
+    parser.add_argument("--prompt-idle", type=float, default=5.0, help="seconds a prompt waits")
+    parser.add_argument("--escs", type=int, default=10, help="lone Esc keys timed")
     parser.add_argument("--key-quiet-ms", type=float, default=30.0,
                         help="quiet gap that ends the output of one key")
     parser.add_argument("--paint-quiet-ms", type=float, default=250.0,
@@ -456,15 +524,26 @@ def main():
         parser.error("give --reference, --orbitry or both")
 
     results = []
+    blink = None
     if args.reference:
-        results.append(run("ncurses reference", [os.path.abspath(args.reference)], False, args))
+        argv = [os.path.abspath(args.reference)]
+        results.append(run("ncurses reference", argv, False, args))
+        results[-1].update(run_prompt(argv, args))
     if args.orbitry:
-        results.append(run("orbitry", [os.path.abspath(args.orbitry)], True, args))
+        argv = [os.path.abspath(args.orbitry)]
+        results.append(run("orbitry", argv, True, args))
+        results[-1].update(run_prompt(argv, args))
+        blink = run_prompt(argv, args, "rxvt-unicode-256color")
 
     print(f"Pseudo-terminal {args.cols} x {args.rows}, TERM=xterm-256color, "
           f"{args.keys} Down keys, key quiet gap {args.key_quiet_ms:g} ms, "
           f"paint quiet gap {args.paint_quiet_ms:g} ms.\n")
     print(table(results, args))
+    for r in results:
+        print(f"\nEchoed digits, bytes each ({r['label']}): {r['echo_each']}")
+    if blink:
+        print(f"orbitry under TERM=rxvt-unicode-256color (blinking cells blinked in software): "
+              f"{blink['prompt_wakeups']:.1f} wakeups a second at the prompt")
     if len(results) == 2:
         print("\n" + verdict(results[0], results[1], args))
     failed = False

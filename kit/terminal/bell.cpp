@@ -17,6 +17,4 @@ std::string Bell::tone(int hz, int ms, std::int64_t now_ms) {
     return same_run ? std::string() : std::string("\a");
 }
 
-std::string Bell::reset() const { return linux_console_ ? "\x1b[10]\x1b[11]" : ""; }
-
 }  // namespace orbitry::kit

@@ -20,10 +20,6 @@ public:
     // it continues a run that already rang).
     std::string tone(int hz, int ms, std::int64_t now_ms);
 
-    // The bytes that give the Linux console its own bell pitch and length
-    // back (empty elsewhere).
-    std::string reset() const;
-
 private:
     bool linux_console_;
     bool ringing_ = false;

@@ -1,6 +1,6 @@
 // The diff writer: changed cells only, the cheapest cursor motion, colour
 // codes only where they change, runs of blanks erased where that is cheaper
-// than writing them, all in one synchronized update.
+// than writing them, and a synchronized update around frames of several rows.
 #include "kit/terminal/frame_writer.hpp"
 
 #include <algorithm>
@@ -45,7 +45,24 @@ void keep_shorter(std::string& best, std::string candidate) {
     if (candidate.size() < best.size()) best = std::move(candidate);
 }
 
+// The palette of the 16 colours as red, green, blue.
+constexpr std::uint32_t kPalette[16] = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+
 }  // namespace
+
+std::string colour_parameters(int colour, bool background, bool truecolor) {
+    colour &= 15;
+    if (truecolor) {
+        const std::uint32_t rgb = kPalette[colour];
+        return std::string(background ? "48;2;" : "38;2;") + std::to_string(rgb >> 16) + ';' +
+               std::to_string((rgb >> 8) & 0xFF) + ';' + std::to_string(rgb & 0xFF);
+    }
+    const int base = background ? 40 : (colour < 8 ? 30 : 90);
+    return std::to_string(base + ansi_colour(colour));
+}
 
 void FrameWriter::set_terminal_size(int cols, int rows) {
     term_cols_ = cols;
@@ -58,12 +75,29 @@ void FrameWriter::invalidate() {
     cursor_on_ = -1;
 }
 
+void FrameWriter::glyph(std::string& out, Pen& pen, std::uint8_t ch) const {
+    if (style_.charset == Charset::utf8) {
+        append_cp437(out, ch);
+        return;
+    }
+    const SingleByteGlyph g = single_byte_glyph(style_.charset, ch);
+    const int shifted = g.line_drawing ? 1 : 0;
+    if (pen.shifted != shifted) out += g.line_drawing ? '\x0e' : '\x0f';
+    pen.shifted = shifted;
+    out += g.byte;
+}
+
+bool FrameWriter::same_shift(const Pen& pen, std::uint8_t ch) const {
+    if (style_.charset == Charset::utf8) return true;
+    return pen.shifted == (single_byte_glyph(style_.charset, ch).line_drawing ? 1 : 0);
+}
+
 bool FrameWriter::has_blink(const Screen& screen) {
     return std::any_of(screen.cells.begin(), screen.cells.end(), [](const Cell& c) { return (c.attr & 0x80) != 0; });
 }
 
 Cell FrameWriter::shown_cell(const Cell& c, bool blink_on) const {
-    if (!software_blink_ || (c.attr & 0x80) == 0) return c;
+    if (!style_.software_blink || (c.attr & 0x80) == 0) return c;
     const auto attr = static_cast<std::uint8_t>(c.attr & 0x7F);
     return blink_on ? Cell{c.ch, attr} : Cell{' ', attr};
 }
@@ -90,10 +124,11 @@ void FrameWriter::move_to(std::string& out, Pen& pen, int row, int col) const {
             if (dr == 0 && dc > 0 && dc < 8) {
                 std::string rewrite;
                 bool same_attr = true;
+                Pen rewriting = pen;
                 for (int c = pen.col; c < col && same_attr; ++c) {
                     const Cell& cell = next_[index(row, c)];
-                    same_attr = cell.attr == pen.attr;
-                    append_cp437(rewrite, cell.ch);
+                    same_attr = cell.attr == pen.attr && same_shift(pen, cell.ch);
+                    glyph(rewrite, rewriting, cell.ch);
                 }
                 if (same_attr) keep_shorter(horizontal, std::move(rewrite));
             }
@@ -108,23 +143,22 @@ void FrameWriter::move_to(std::string& out, Pen& pen, int row, int col) const {
 void FrameWriter::set_attr(std::string& out, Pen& pen, std::uint8_t attr) const {
     if (pen.attr == attr) return;
     const int fg = attr & 15;
-    const int fg_code = fg < 8 ? 30 + ansi_colour(fg) : 90 + ansi_colour(fg - 8);
-    const int bg_code = 40 + ansi_colour((attr >> 4) & 7);
+    const int bg = (attr >> 4) & 7;
     const bool blink = (attr & 0x80) != 0;
     std::string params;
-    auto add = [&params](int code) {
+    auto add = [&params](const std::string& code) {
         if (!params.empty()) params += ';';
-        params += std::to_string(code);
+        params += code;
     };
     if (pen.attr < 0) {
-        add(0);
-        if (blink) add(5);
-        add(fg_code);
-        add(bg_code);
+        add("0");
+        if (blink) add("5");
+        add(colour_parameters(fg, false, style_.truecolor));
+        add(colour_parameters(bg, true, style_.truecolor));
     } else {
-        if (blink != ((pen.attr & 0x80) != 0)) add(blink ? 5 : 25);
-        if (fg != (pen.attr & 15)) add(fg_code);
-        if (((attr >> 4) & 7) != ((pen.attr >> 4) & 7)) add(bg_code);
+        if (blink != ((pen.attr & 0x80) != 0)) add(blink ? "5" : "25");
+        if (fg != (pen.attr & 15)) add(colour_parameters(fg, false, style_.truecolor));
+        if (bg != ((pen.attr >> 4) & 7)) add(colour_parameters(bg, true, style_.truecolor));
     }
     out += "\x1b[" + params + 'm';
     pen.attr = attr;
@@ -134,7 +168,7 @@ void FrameWriter::put(std::string& out, Pen& pen, int row, int col) const {
     const Cell& cell = next_[index(row, col)];
     move_to(out, pen, row, col);
     set_attr(out, pen, cell.attr);
-    append_cp437(out, cell.ch);
+    glyph(out, pen, cell.ch);
     // With autowrap off the cursor stays on column 80 of an 80-column
     // terminal but moves to 81 on a wider one: it is not known there.
     pen.col = col == kCols ? 0 : col + 1;
@@ -212,7 +246,7 @@ void FrameWriter::draw_cells(Pass& pass, bool full) const {
         for (int col = 1; col <= kCols; ++col) {
             const std::size_t i = index(row, col);
             if (!full && next_[i] == pass.shown[i]) continue;
-            if (erase_ && erasable(next_[i])) {
+            if (style_.erase && erasable(next_[i])) {
                 col = draw_blank_run(pass, full, row, col);
                 continue;
             }
@@ -225,6 +259,10 @@ void FrameWriter::draw_cells(Pass& pass, bool full) const {
 void FrameWriter::draw_cursor(Pass& pass) const {
     if (cursor_visible_) {
         move_to(pass.out, pass.pen, cursor_.row, cursor_.col);
+        // A key typed at the cursor is echoed in the colours of the cell
+        // there (a prompt's answer field): with them in force already, the
+        // echo is the character alone.
+        set_attr(pass.out, pass.pen, next_[index(cursor_.row, cursor_.col)].attr);
         if (pass.cursor_on != 1) pass.out += "\x1b[?25h";
         pass.cursor_on = 1;
     } else {
@@ -233,8 +271,107 @@ void FrameWriter::draw_cursor(Pass& pass) const {
     }
 }
 
+// ---------------------------------------------------------------------------
+// The two ways of drawing a frame, and the choice between them
+// ---------------------------------------------------------------------------
+
+// The frame drawn over what the terminal shows; or, when the terminal shows
+// nothing known, over a terminal cleared in its own colours (which also
+// clears what lies outside the 80 x 25 cells of a larger terminal).
+FrameWriter::Pass FrameWriter::over_shown(bool full) const {
+    Pass pass{{}, pen_, shown_, cursor_on_};
+    if (full) {
+        pass.out = "\x1b[0m";
+        pass.out += kClearScreen;
+        pass.pen = Pen{};
+    }
+    draw_cells(pass, full);
+    draw_cursor(pass);
+    return pass;
+}
+
+// The cells cleared to one blank first, where the terminal can clear
+// exactly the 80 x 25 cells in a colour, then everything else drawn.
+FrameWriter::Pass FrameWriter::over_clear(bool full, Cell blank) const {
+    Pass pass{{}, full ? Pen{} : pen_, {}, cursor_on_};
+    if (full && term_rows_ != kRows) {
+        pass.out = "\x1b[0m";
+        pass.out += kClearScreen;
+    }
+    set_attr(pass.out, pass.pen, blank.attr);
+    if (term_rows_ == kRows) {
+        pass.out += kClearScreen;
+    } else {
+        // Rows below the cells stay as they are: erase from the top left
+        // to the last cell only.
+        move_to(pass.out, pass.pen, kRows, kCols);
+        pass.out += "\x1b[1J";
+    }
+    pass.shown.fill(blank);
+    draw_cells(pass, false);
+    draw_cursor(pass);
+    return pass;
+}
+
+// Whether `fixed` bytes and one for every cell that no erase leaves stay
+// below `limit` (counting stops as soon as they cannot).
+bool FrameWriter::below(std::size_t fixed, std::size_t limit) const {
+    std::size_t n = fixed;
+    for (const Cell& c : next_)
+        if (!erasable(c) && ++n >= limit) return false;
+    return n < limit;
+}
+
+// The blank most cells of the frame are, and how many are.
+std::size_t FrameWriter::commonest_blank(Cell& blank) const {
+    std::array<int, 128> count{};
+    for (const Cell& c : next_)
+        if (erasable(c)) ++count[c.attr];
+    const auto commonest = std::max_element(count.begin(), count.end());
+    blank = Cell{' ', static_cast<std::uint8_t>(commonest - count.begin())};
+    return static_cast<std::size_t>(*commonest);
+}
+
+// The cheaper of the two ways. A way is not drawn when it cannot be
+// cheaper: every cell it has to write costs at least a byte (after a clear
+// in the terminal's own colours that is every cell but the erasable blanks;
+// after a clear to the commonest blank every other cell) and a clear at
+// least four. The commonest blank is looked for only when a clear may pay.
+FrameWriter::Pass FrameWriter::cheapest(bool full) const {
+    const bool clear_fits = style_.erase && term_cols_ == kCols && term_rows_ >= kRows;
+    Cell blank;
+    if (full && clear_fits && commonest_blank(blank) > 0) {
+        Pass best = over_clear(full, blank);
+        if (below(8, best.out.size())) {
+            Pass other = over_shown(full);
+            if (other.out.size() < best.out.size()) best = std::move(other);
+        }
+        return best;
+    }
+    Pass best = over_shown(full);
+    if (clear_fits && below(4, best.out.size())) {
+        const std::size_t blanks = commonest_blank(blank);
+        if (blanks > 0 && 4 + next_.size() - blanks < best.out.size()) {
+            Pass other = over_clear(full, blank);
+            if (other.out.size() < best.out.size()) best = std::move(other);
+        }
+    }
+    return best;
+}
+
+// How many rows the frame changes (all of them when nothing is known).
+int FrameWriter::changed_rows() const {
+    if (!valid_) return kRows;
+    int rows = 0;
+    for (int row = 1; row <= kRows; ++row) {
+        const std::size_t start = index(row, 1);
+        if (std::memcmp(&next_[start], &shown_[start], kCols * sizeof(Cell)) != 0) ++rows;
+    }
+    return rows;
+}
+
 std::string FrameWriter::frame(const Screen& screen, bool blink_on) {
-    if (software_blink_) {
+    if (style_.software_blink) {
         for (std::size_t i = 0; i < next_.size(); ++i) next_[i] = shown_cell(screen.cells[i], blink_on);
     } else {
         next_ = screen.cells;
@@ -242,95 +379,18 @@ std::string FrameWriter::frame(const Screen& screen, bool blink_on) {
     cursor_visible_ = screen.cursor_visible;
     cursor_ = Position{std::clamp(screen.cursor_row, 1, kRows), std::clamp(screen.cursor_col, 1, kCols)};
     const bool full = !valid_;
+    // Tearing shows where a frame is a picture of several rows (a window
+    // opening, a repaint); a highlight moving between two rows, or an echo
+    // within one, has no half way that looks wrong, and the bracket would
+    // cost more than the change itself.
+    const bool several_rows = changed_rows() >= 3;
 
-    // Way 1: the frame drawn over what the terminal shows; or, when the
-    // terminal shows nothing known, over a terminal cleared in its own
-    // colours (which also clears what lies outside the 80 x 25 cells of a
-    // larger terminal).
-    auto plain = [&] {
-        Pass pass{{}, pen_, shown_, cursor_on_};
-        if (full) {
-            pass.out = "\x1b[0m";
-            pass.out += kClearScreen;
-            pass.pen = Pen{};
-        }
-        draw_cells(pass, full);
-        draw_cursor(pass);
-        return pass;
-    };
-
-    // Way 2: the cells cleared to their commonest blank first, where the
-    // terminal can clear exactly the 80 x 25 cells in a colour.
-    const bool clear_fits = erase_ && term_cols_ == kCols && term_rows_ >= kRows;
-    // Whether `fixed` bytes and one for every cell that no erase leaves stay
-    // below `limit` (counting stops as soon as they cannot).
-    auto below = [this](std::size_t fixed, std::size_t limit) {
-        std::size_t n = fixed;
-        for (const Cell& c : next_)
-            if (!erasable(c) && ++n >= limit) return false;
-        return n < limit;
-    };
-    Cell blank;
-    std::size_t blanks = 0;  // cells that are that blank
-    auto find_commonest_blank = [&] {
-        std::array<int, 128> count{};
-        for (const Cell& c : next_)
-            if (erasable(c)) ++count[c.attr];
-        const auto commonest = std::max_element(count.begin(), count.end());
-        blank = Cell{' ', static_cast<std::uint8_t>(commonest - count.begin())};
-        blanks = static_cast<std::size_t>(*commonest);
-    };
-    auto cleared = [&] {
-        Pass pass{{}, full ? Pen{} : pen_, {}, cursor_on_};
-        if (full && term_rows_ != kRows) {
-            pass.out = "\x1b[0m";
-            pass.out += kClearScreen;
-        }
-        set_attr(pass.out, pass.pen, blank.attr);
-        if (term_rows_ == kRows) {
-            pass.out += kClearScreen;
-        } else {
-            // Rows below the cells stay as they are: erase from the top left
-            // to the last cell only.
-            move_to(pass.out, pass.pen, kRows, kCols);
-            pass.out += "\x1b[1J";
-        }
-        pass.shown.fill(blank);
-        draw_cells(pass, false);
-        draw_cursor(pass);
-        return pass;
-    };
-
-    // The cheaper of the two. A way is not drawn when it cannot be cheaper:
-    // every cell it has to write costs at least a byte (after a clear in
-    // the terminal's own colours that is every cell but the erasable
-    // blanks; after a clear to the commonest blank every other cell) and a
-    // clear at least four.
-    // (The commonest blank is looked for only when a clear may be cheaper.)
-    Pass best;
-    if (full && clear_fits) find_commonest_blank();
-    if (blanks > 0) {
-        best = cleared();
-        if (below(8, best.out.size())) {
-            Pass other = plain();
-            if (other.out.size() < best.out.size()) best = std::move(other);
-        }
-    } else {
-        best = plain();
-        if (clear_fits && below(4, best.out.size())) {
-            find_commonest_blank();
-            if (blanks > 0 && 4 + next_.size() - blanks < best.out.size()) {
-                Pass other = cleared();
-                if (other.out.size() < best.out.size()) best = std::move(other);
-            }
-        }
-    }
-
+    Pass best = cheapest(full);
     valid_ = true;
     shown_ = best.shown;
     pen_ = best.pen;
     cursor_on_ = best.cursor_on;
-    if (best.out.empty()) return best.out;
+    if (best.out.empty() || !several_rows) return best.out;
     return kBeginSync + best.out + kEndSync;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "kit/screen.hpp"
+#include "kit/terminal/charset.hpp"
 
 namespace orbitry::kit {
 
@@ -19,16 +20,35 @@ constexpr int ansi_colour(int pc) {
     return map[pc & 7];
 }
 
+// How the terminal wants its frames.
+struct FrameStyle {
+    // Blink cells by drawing them alternately with and without their
+    // character (for terminals that ignore SGR 5), instead of asking the
+    // terminal to blink them.
+    bool software_blink = false;
+    // The terminal fills erased cells with the background colour in force
+    // (background-colour erase), so runs of blanks may be erased instead of
+    // written; without it every blank is written.
+    bool erase = false;
+    // Send the 16 colours as their exact 24-bit values instead of the
+    // terminal's own 16 colours.
+    bool truecolor = false;
+    // The character set glyphs are written in.
+    Charset charset = Charset::utf8;
+};
+
+// The SGR parameters that set foreground (or background) colour number
+// 0-15 in this style, such as "34" or "38;2;0;0;170".
+std::string colour_parameters(int colour, bool background, bool truecolor);
+
 class FrameWriter {
 public:
-    // software_blink: blink cells by drawing them alternately with and
-    // without their character (for terminals that ignore SGR 5), instead of
-    // asking the terminal to blink them.
-    // erase: the terminal fills erased cells with the background colour in
-    // force (background-colour erase), so runs of blanks may be erased
-    // instead of written; without it every blank is written.
+    // A writer for a terminal that wants its frames in this style; it knows
+    // nothing of what the terminal shows yet.
+    explicit FrameWriter(FrameStyle style) : style_(style) {}
+    // The same, in UTF-8 and the terminal's own 16 colours.
     explicit FrameWriter(bool software_blink = false, bool erase = false)
-        : software_blink_(software_blink), erase_(erase) {}
+        : FrameWriter(FrameStyle{software_blink, erase}) {}
 
     // The terminal's size in cells (0 when not known). Erasing to the end of
     // a row needs exactly 80 columns and clearing the whole screen exactly
@@ -41,8 +61,11 @@ public:
     // terminal and draws every cell.
     void invalidate();
 
-    // The bytes that make the terminal show `screen`, cursor included, in one
-    // synchronized update; empty when the terminal already shows it. blink_on
+    // The bytes that make the terminal show `screen`, cursor included;
+    // empty when the terminal already shows it. A frame that changes three
+    // rows or more is one synchronized update, so it never shows half
+    // drawn; smaller changes (a typed key's echo, a highlight moving to the
+    // next row) are written bare. blink_on
     // is the software blink phase (ignored without software blink). The
     // caller must write all of the bytes.
     std::string frame(const Screen& screen, bool blink_on = true);
@@ -59,6 +82,7 @@ private:
         int row = 0;
         int col = 0;
         int attr = -1;
+        int shifted = -1;  // in a single-byte set: 1 in the line-drawing set, 0 not, -1 not known
     };
 
     // One way of drawing a frame: its bytes and what the terminal shows
@@ -76,6 +100,14 @@ private:
     };
 
     Cell shown_cell(const Cell& c, bool blink_on) const;
+    void glyph(std::string& out, Pen& pen, std::uint8_t ch) const;
+    bool same_shift(const Pen& pen, std::uint8_t ch) const;
+    int changed_rows() const;
+    Pass over_shown(bool full) const;
+    Pass over_clear(bool full, Cell blank) const;
+    Pass cheapest(bool full) const;
+    bool below(std::size_t fixed, std::size_t limit) const;
+    std::size_t commonest_blank(Cell& blank) const;
     void move_to(std::string& out, Pen& pen, int row, int col) const;
     void set_attr(std::string& out, Pen& pen, std::uint8_t attr) const;
     void put(std::string& out, Pen& pen, int row, int col) const;
@@ -84,8 +116,7 @@ private:
     std::optional<Position> next_stop(const Pass& pass, bool full, int row, int col) const;
     void draw_cursor(Pass& pass) const;
 
-    bool software_blink_;
-    bool erase_;
+    FrameStyle style_;
     int term_cols_ = 0;
     int term_rows_ = 0;
     bool valid_ = false;

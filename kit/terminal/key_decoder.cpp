@@ -4,6 +4,7 @@
 #include <charconv>
 #include <vector>
 
+#include "kit/keys.hpp"
 #include "kit/terminal/cp437.hpp"
 #include "kit/terminal/mouse_decode.hpp"
 
@@ -11,16 +12,9 @@ namespace orbitry::kit {
 
 namespace {
 
-constexpr std::uint8_t kEsc = 0x1B;
+using namespace keys;
 // Longest parameter string kept; longer ones are still swallowed whole.
 constexpr std::size_t kMaxParams = 32;
-
-// Scan codes of the extended keys.
-enum Scan : int {
-    kUp = 72, kDown = 80, kLeft = 75, kRight = 77, kHome = 71, kEnd = 79,
-    kPgUp = 73, kPgDn = 81, kInsert = 82, kDelete = 83,
-    kF1 = 59, kF11 = 133, kF12 = 134, kShiftTab = 15,
-};
 
 // Scan code of the key of a final letter shared by the CSI and SS3 forms
 // (with rxvt's lower-case letters for shifted and control arrows); 0 if none.
@@ -78,14 +72,14 @@ std::vector<int> numbers(std::string_view params) {
 
 }  // namespace
 
-void KeyDecoder::extended(int scan) { key(std::string{'\0', static_cast<char>(scan)}); }
+void KeyDecoder::extended(int scan) { key(keys::extended(scan)); }
 
 void KeyDecoder::char_key(char32_t cp) {
     switch (cp) {
-        case 13: case 10: key("\r"); return;
-        case 127: case 8: key("\b"); return;
-        case 9: key("\t"); return;
-        case 27: key("\x1b"); return;
+        case kEnter: case '\n': key(character(kEnter)); return;
+        case kRubout: case kBackspace: key(character(kBackspace)); return;
+        case kTab: key(character(kTab)); return;
+        case kEsc: key(character(kEsc)); return;
         default: break;
     }
     if (auto ch = cp437_from_unicode(cp)) key(std::string(1, static_cast<char>(*ch)));
@@ -128,6 +122,8 @@ void KeyDecoder::ground(std::uint8_t b) {
         } else {
             key(std::string(1, static_cast<char>(b)));
         }
+    } else if (charset_ != Charset::utf8) {
+        if (auto ch = code_of_typed_byte(charset_, b)) key(std::string(1, static_cast<char>(*ch)));
     } else if (b >= 0xC2 && b <= 0xF4) {
         utf8_len_ = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
         utf8_left_ = utf8_len_ - 1;
@@ -157,7 +153,7 @@ void KeyDecoder::esc(std::uint8_t b) {
     switch (b) {
         case '[': state_ = State::csi; return;
         case 'O': state_ = State::ss3; return;
-        case kEsc: key("\x1b"); return;  // Esc, and another sequence begins
+        case kEsc: key(character(kEsc)); return;  // Esc, and another sequence begins
         default:
             // Alt with a key, or an unknown two-byte sequence: swallowed.
             state_ = State::ground;
@@ -230,7 +226,7 @@ void KeyDecoder::dispatch_csi(char final) {
 void KeyDecoder::dispatch_ss3(char final) {
     if (int scan = letter_key(final)) { extended(scan); return; }
     // The keypad in application mode.
-    if (final == 'M') { key("\r"); return; }
+    if (final == 'M') { key(character(kEnter)); return; }
     if (final >= 'p' && final <= 'y') { key(std::string(1, static_cast<char>('0' + (final - 'p')))); return; }
     switch (final) {
         case 'j': key("*"); return;
@@ -245,8 +241,8 @@ void KeyDecoder::dispatch_ss3(char final) {
 }
 
 void KeyDecoder::timeout(int quiet_ms) {
-    if (quiet_ms < kEscTimeoutMs || state_ == State::ground) return;
-    if (state_ == State::esc) key("\x1b");
+    if (quiet_ms < esc_timeout_ms_ || state_ == State::ground) return;
+    if (state_ == State::esc) key(character(kEsc));
     state_ = State::ground;
 }
 

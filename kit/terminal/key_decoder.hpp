@@ -11,20 +11,30 @@
 #include <string_view>
 
 #include "kit/device.hpp"
+#include "kit/terminal/charset.hpp"
 
 namespace orbitry::kit {
 
 class KeyDecoder {
 public:
-    // How long a lone Esc (or any unfinished sequence) waits for the next byte.
-    static constexpr int kEscTimeoutMs = 50;
+    // How long a lone Esc (or any unfinished sequence) waits for the next
+    // byte, unless the user chose otherwise.
+    static constexpr int kDefaultEscTimeoutMs = 25;
+
+    // esc_timeout_ms: the wait of a lone Esc. charset: the set typed
+    // characters arrive in (UTF-8, or single bytes).
+    explicit KeyDecoder(int esc_timeout_ms = kDefaultEscTimeoutMs, Charset charset = Charset::utf8)
+        : esc_timeout_ms_(esc_timeout_ms), charset_(charset) {}
+
+    // The wait of a lone Esc this decoder was made with.
+    int esc_timeout_ms() const { return esc_timeout_ms_; }
 
     // Feed one byte, or several in order.
     void add(std::uint8_t byte);
     void add(std::string_view bytes);
 
     // Report that quiet_ms have passed since the last byte with nothing more
-    // arriving. From kEscTimeoutMs on, a lone Esc becomes the Esc key and any
+    // arriving. From esc_timeout_ms() on, a lone Esc becomes the Esc key and any
     // other unfinished sequence is dropped.
     void timeout(int quiet_ms);
 
@@ -48,6 +58,8 @@ private:
     void extended(int scan);
     void char_key(char32_t cp);
 
+    int esc_timeout_ms_;
+    Charset charset_;
     State state_ = State::ground;
     std::string params_;         // parameter and intermediate bytes of a sequence
     bool params_overflow_ = false;

@@ -1,115 +1,60 @@
-// The POSIX terminal device: drawing, reading, waiting, bells and resizes.
+// The terminal device: drawing, reading, waiting, bells and resizes, all
+// through the terminal seam.
 #include "kit/terminal/posix_terminal.hpp"
 
-#include <poll.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
-#include <ctime>
 
 #include "kit/terminal/size_notice.hpp"
-#include "kit/terminal/tty_guard.hpp"
+#include "kit/terminal/terminal_modes.hpp"
 
 namespace orbitry::kit {
 
-namespace {
-
-// Alternate screen, autowrap off (so the last cell of row 25 never scrolls),
-// cursor hidden, mouse reporting on: presses, drags and plain motion (1000,
-// 1002, 1003), in the SGR form (1006) where the terminal has it.
-constexpr char kEnter[] = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
-// Everything kEnter changed, undone; colours reset first.
-constexpr char kLeave[] =
-    "\x1b[?2026l\x1b[0m\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[?7h\x1b[?1049l\x1b[?25h";
-
-// Software blink: each phase lasts this long (on and off: about 2 Hz).
-constexpr std::int64_t kBlinkPhaseMs = 250;
-
-struct Size {
-    int width = 0;
-    int height = 0;
-};
-
-Size terminal_size(int fd) {
-    winsize ws{};
-    if (::ioctl(fd, TIOCGWINSZ, &ws) != 0) return {};
-    return {ws.ws_col, ws.ws_row};
-}
-
-}  // namespace
-
-PosixTerminal::PosixTerminal(int in_fd, int out_fd, TerminalKind kind)
-    : in_(in_fd), out_(out_fd), kind_(kind), writer_(kind.software_blink, kind.bce), bell_(kind.linux_console) {
-    tty::take_over(in_fd, out_fd, kEnter, kLeave + bell_.reset());
+PosixTerminal::PosixTerminal(Tty& tty, TerminalKind kind)
+    : tty_(tty),
+      kind_(kind),
+      writer_(FrameStyle{kind.software_blink, kind.bce, kind.truecolor, kind.charset}),
+      decoder_(kind.esc_delay_ms, kind.charset),
+      bell_(kind.linux_console) {
+    const std::vector<TerminalMode> modes = terminal_modes(kind);
+    tty_.start(enter_sequence(modes), leave_sequence(modes));
 }
 
 PosixTerminal::~PosixTerminal() { restore(); }
 
-void PosixTerminal::restore() { tty::give_back(); }
+void PosixTerminal::restore() { tty_.stop(); }
 
-std::int64_t PosixTerminal::now_ms() {
-    timespec ts{};
-    ::clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<std::int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
-}
+std::int64_t PosixTerminal::now_ms() { return tty_.now_ms(); }
 
 bool PosixTerminal::blink_phase() { return (now_ms() / kBlinkPhaseMs) % 2 == 0; }
 
-void PosixTerminal::draw() {
-    drawn_phase_ = blink_phase();
-    tty::write_all(writer_.frame(last_, drawn_phase_));
-}
+bool PosixTerminal::blinking() const { return kind_.software_blink && have_last_ && last_blinks_; }
 
-bool PosixTerminal::service() {
-    bool again = !size_checked_;
-    if (tty::take_resumed()) {
-        tty::take_back();
-        again = true;
-    }
-    if (tty::take_resized()) again = true;
-    if (!again) return false;
-    size_checked_ = true;
-    hold_while_too_small();
-    const Size size = terminal_size(out_);
-    writer_.set_terminal_size(size.width, size.height);
-    writer_.invalidate();
-    if (have_last_) draw();
-    return true;
-}
+// ---------------------------------------------------------------------------
+// Output
+// ---------------------------------------------------------------------------
 
-void PosixTerminal::hold_while_too_small() {
-    while (true) {
-        const Size size = terminal_size(out_);
-        if (size_fits(size.width, size.height)) return;
-        tty::write_all(size_notice(size.width, size.height));
-        // Nothing goes on until the size changes; keys typed meanwhile are
-        // dropped, Ctrl+C still ends the program.
-        bool changed = false;
-        while (!changed) {
-            pollfd fds[2] = {{in_, POLLIN, 0}, {tty::wakeup_fd(), POLLIN, 0}};
-            if (::poll(fds, 2, -1) < 0 && errno != EINTR) return;
-            if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
-                char buf[256];
-                const ssize_t n = ::read(in_, buf, sizeof buf);
-                if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) hang_up();
-            }
-            if ((fds[1].revents & POLLIN) != 0) tty::drain_wakeups();
-            if (tty::take_resumed()) {
-                tty::take_back();
-                changed = true;
-            }
-            if (tty::take_resized()) changed = true;
+void PosixTerminal::send(const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const TtyIo io = tty_.write(bytes.data() + done, bytes.size() - done);
+        switch (io.status) {
+            case TtyIo::Status::ok: done += io.bytes; break;
+            // A terminal left non-blocking, or a busy one: wait as long as
+            // it takes (an ending signal still ends the program).
+            case TtyIo::Status::would_block: tty_.wait(false, true, -1); break;
+            case TtyIo::Status::failed:
+                // The frame is cut short: what the terminal shows is not
+                // known any more, so the next frame draws everything.
+                writer_.invalidate();
+                return;
+            case TtyIo::Status::closed: tty_.hang_up();
         }
     }
 }
 
-void PosixTerminal::hang_up() {
-    // The terminal is gone (end of input): end as a hangup would.
-    tty::give_back();
-    ::_exit(128 + SIGHUP);
+void PosixTerminal::draw() {
+    drawn_phase_ = blink_phase();
+    send(writer_.frame(last_, drawn_phase_));
 }
 
 void PosixTerminal::present(const Screen& screen) {
@@ -119,57 +64,155 @@ void PosixTerminal::present(const Screen& screen) {
     if (!service()) draw();
 }
 
-bool PosixTerminal::read_input() {
-    char buf[256];
-    const ssize_t n = ::read(in_, buf, sizeof buf);
-    if (n > 0) {
-        decoder_.add(std::string_view(buf, static_cast<std::size_t>(n)));
-        last_byte_ms_ = now_ms();
-        return true;
+void PosixTerminal::tone(int hz, int duration_ms) { send(bell_.tone(hz, duration_ms, now_ms())); }
+
+// ---------------------------------------------------------------------------
+// Resizes, stops and continues
+// ---------------------------------------------------------------------------
+
+// Handles what the signal handlers reported: a resume takes the terminal
+// back, a resize (or a too small terminal) repaints or holds. Returns true
+// when the whole screen was drawn again.
+bool PosixTerminal::service() {
+    bool again = !size_checked_;
+    if (tty_.take_resumed()) {
+        tty_.restart();
+        again = true;
     }
-    if (n == 0 || (errno != EINTR && errno != EAGAIN)) hang_up();
-    return false;
+    if (tty_.take_resized()) again = true;
+    if (!again) return false;
+    size_checked_ = true;
+    hold_while_too_small();
+    const TtySize size = tty_.size();
+    writer_.set_terminal_size(size.width, size.height);
+    writer_.invalidate();
+    if (have_last_) draw();
+    return true;
 }
 
-std::optional<InputEvent> PosixTerminal::poll(int timeout_ms) {
-    const std::int64_t deadline = now_ms() + std::max(timeout_ms, 0);
+void PosixTerminal::hold_while_too_small() {
+    while (true) {
+        const TtySize size = tty_.size();
+        if (size_fits(size.width, size.height)) return;
+        send(size_notice(size.width, size.height));
+        // Nothing goes on until the size changes; keys typed meanwhile are
+        // dropped, Ctrl+C still ends the program.
+        bool changed = false;
+        while (!changed) {
+            if (tty_.wait(true, false, -1).input) {
+                char buf[256];
+                if (tty_.read(buf, sizeof buf).status == TtyIo::Status::closed) tty_.hang_up();
+            }
+            if (tty_.take_resumed()) {
+                tty_.restart();
+                changed = true;
+            }
+            if (tty_.take_resized()) changed = true;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Input and waiting
+// ---------------------------------------------------------------------------
+
+std::size_t PosixTerminal::keys_held() const {
+    return static_cast<std::size_t>(
+        std::count_if(events_.begin(), events_.end(), [](const InputEvent& e) { return e.kind == InputEvent::Kind::key; }));
+}
+
+// While the program pauses, the queue is the keyboard buffer: no more than
+// kHeldKeys keys (the newest beyond them dropped). Mouse reports take no
+// room there; plain motion is merged into the motion before it, as only
+// the pointer's last place matters.
+void PosixTerminal::hold(InputEvent event) {
+    if (event.kind == InputEvent::Kind::key) {
+        if (keys_held() < kHeldKeys) events_.push_back(std::move(event));
+        return;
+    }
+    const auto plain_motion = [](const InputEvent& e) {
+        return e.kind == InputEvent::Kind::mouse && e.mouse.pressed == MouseButton::none;
+    };
+    if (plain_motion(event) && !events_.empty() && plain_motion(events_.back())) {
+        events_.back() = std::move(event);
+        return;
+    }
+    events_.push_back(std::move(event));
+}
+
+// Keys beyond kHeldKeys already queued when a pause begins (a paste read in
+// one go) are dropped too.
+void PosixTerminal::trim_to_held() {
+    std::deque<InputEvent> kept;
+    std::size_t keys = 0;
+    for (InputEvent& e : events_) {
+        if (e.kind == InputEvent::Kind::key && ++keys > kHeldKeys) continue;
+        kept.push_back(std::move(e));
+    }
+    events_ = std::move(kept);
+}
+
+// Moves decoded events to the queue; while holding, as hold() allows.
+void PosixTerminal::collect(bool holding) {
+    while (auto event = decoder_.take()) {
+        if (holding) {
+            hold(std::move(*event));
+        } else {
+            events_.push_back(std::move(*event));
+        }
+    }
+}
+
+void PosixTerminal::read_input(bool holding) {
+    char buf[256];
+    const TtyIo io = tty_.read(buf, sizeof buf);
+    if (io.status == TtyIo::Status::closed) tty_.hang_up();
+    if (io.status != TtyIo::Status::ok) return;
+    decoder_.add(std::string_view(buf, io.bytes));
+    last_byte_ms_ = now_ms();
+    collect(holding);
+}
+
+// One sleep: until input, a notice, or the next thing due (the time
+// `until`, when not negative; a lone Esc's timeout; the next blink phase).
+void PosixTerminal::wait_step(std::int64_t until, bool holding) {
+    const std::int64_t now = now_ms();
+    std::int64_t next = until;
+    auto sooner = [&next](std::int64_t t) {
+        if (next < 0 || t < next) next = t;
+    };
+    if (decoder_.pending()) sooner(last_byte_ms_ + decoder_.esc_timeout_ms());
+    if (blinking()) sooner((now / kBlinkPhaseMs + 1) * kBlinkPhaseMs);
+    const int timeout = next < 0 ? -1 : static_cast<int>(std::max<std::int64_t>(next - now, 0));
+    if (tty_.wait(true, false, timeout).input) read_input(holding);
+    const std::int64_t quiet = now_ms() - last_byte_ms_;
+    if (decoder_.pending() && quiet >= decoder_.esc_timeout_ms()) {
+        decoder_.timeout(static_cast<int>(quiet));
+        collect(holding);
+    }
+    if (blinking() && blink_phase() != drawn_phase_) draw();
+}
+
+std::optional<InputEvent> PosixTerminal::poll(int /*timeout_ms*/) {
     while (true) {
         if (service()) return InputEvent::of_resize();
-        if (auto event = decoder_.take()) return event;
-        const std::int64_t now = now_ms();
-        if (decoder_.pending() && now - last_byte_ms_ >= KeyDecoder::kEscTimeoutMs) {
-            decoder_.timeout(static_cast<int>(now - last_byte_ms_));
-            continue;
+        if (!events_.empty()) {
+            InputEvent e = std::move(events_.front());
+            events_.pop_front();
+            return e;
         }
-        if (now >= deadline) return std::nullopt;
-        std::int64_t wait = deadline - now;
-        if (decoder_.pending()) wait = std::min(wait, last_byte_ms_ + KeyDecoder::kEscTimeoutMs - now);
-        const bool blinking = kind_.software_blink && have_last_ && last_blinks_;
-        if (blinking) wait = std::min(wait, kBlinkPhaseMs - now % kBlinkPhaseMs);
-
-        pollfd fds[2] = {{in_, POLLIN, 0}, {tty::wakeup_fd(), POLLIN, 0}};
-        const int ready = ::poll(fds, 2, static_cast<int>(std::max<std::int64_t>(wait, 1)));
-        if (ready > 0) {
-            if ((fds[1].revents & POLLIN) != 0) tty::drain_wakeups();
-            if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0) read_input();
-        }
-        if (blinking && blink_phase() != drawn_phase_) draw();
+        wait_step(-1, false);
     }
 }
 
 void PosixTerminal::pause(int ms) {
     const std::int64_t deadline = now_ms() + std::max(ms, 0);
+    trim_to_held();
     while (true) {
         service();
-        const std::int64_t now = now_ms();
-        if (now >= deadline) return;
-        // Keys stay in the terminal's buffer; only the handlers' wakeups
-        // cut the wait short.
-        pollfd fd{tty::wakeup_fd(), POLLIN, 0};
-        if (::poll(&fd, 1, static_cast<int>(deadline - now)) > 0) tty::drain_wakeups();
+        if (now_ms() >= deadline) return;
+        wait_step(deadline, true);
     }
 }
-
-void PosixTerminal::tone(int hz, int duration_ms) { tty::write_all(bell_.tone(hz, duration_ms, now_ms())); }
 
 }  // namespace orbitry::kit

@@ -2,25 +2,49 @@
 // message reaches standard error.
 #include "kit/terminal/run_terminal.hpp"
 
+#include <langinfo.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <optional>
 #include <string>
 
-#include "kit/terminal/posix_terminal.hpp"
-#include "kit/terminal/terminal_kind.hpp"
 #include "kit/edition.hpp"
+#include "kit/terminal/posix_terminal.hpp"
+#include "kit/terminal/real_tty.hpp"
+#include "kit/terminal/terminal_kind.hpp"
 
 namespace orbitry::kit {
+
+namespace {
+
+// The character set of the user's locale. The program itself keeps the
+// "C" locale, so nothing else it does changes with the user's settings.
+Charset locale_charset() {
+    if (std::setlocale(LC_CTYPE, "") == nullptr) return Charset::ascii;
+    const Charset set = charset_named(nl_langinfo(CODESET));
+    std::setlocale(LC_CTYPE, "C");
+    return set;
+}
+
+}  // namespace
 
 int run_on_terminal(const std::function<int(Console&)>& program) {
     if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) {
         std::fputs("orbitry: standard input and output must be a terminal\n", stderr);
         return 1;
     }
+    auto env = [](const char* name) -> const char* { return std::getenv(name); };
+    if (const std::string refusal = terminal_refusal(env); !refusal.empty()) {
+        std::fprintf(stderr, "%s\n", refusal.c_str());
+        return 1;
+    }
+    TerminalKind kind = detect_terminal(env);
+    kind.charset = locale_charset();
+    RealTty tty(STDIN_FILENO, STDOUT_FILENO);
     std::optional<PosixTerminal> terminal;
     auto fail = [&terminal](const char* message) {
         if (terminal) terminal->restore();
@@ -28,7 +52,7 @@ int run_on_terminal(const std::function<int(Console&)>& program) {
         return 1;
     };
     try {
-        terminal.emplace(STDIN_FILENO, STDOUT_FILENO, detect_terminal([](const char* name) { return std::getenv(name); }));
+        terminal.emplace(tty, kind);
         Console con(*terminal);
         const int status = program(con);
         terminal->restore();

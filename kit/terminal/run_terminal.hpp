@@ -10,8 +10,9 @@ namespace orbitry::kit {
 
 // Runs program on a Console over the terminal of standard input and output
 // and returns the exit status for main:
-// - standard input or output not a terminal: one line on standard error, 1,
-//   and not one escape sequence written;
+// - standard input or output not a terminal, or TERM unset, empty or
+//   "dumb": one line on standard error, 1, and not one escape sequence
+//   written;
 // - program returns: its status, after the terminal is restored;
 // - IllegalFunctionCall: the terminal restored, then "Illegal function call"
 //   on standard error, 1;

@@ -1,6 +1,7 @@
 // Telling the terminals apart by their environment.
 #include "kit/terminal/terminal_kind.hpp"
 
+#include <charconv>
 #include <string_view>
 
 namespace orbitry::kit {
@@ -13,11 +14,22 @@ TerminalKind detect_terminal(const std::function<const char*(const char*)>& gete
     const char* term_value = getenv("TERM");
     const std::string_view term = term_value ? term_value : "";
     TerminalKind kind;
-    // kitty and alacritty draw SGR 5 as plain text. Their variables survive
+    // kitty and alacritty draw SGR 5 as plain text, st too, and urxvt shows
+    // it as a bright background. kitty's and alacritty's variables survive
     // into a tmux or screen running inside them, where blink reaches them too.
     kind.software_blink = term.starts_with("xterm-kitty") || term.starts_with("alacritty") ||
+                          term.starts_with("rxvt") || term == "st" || term.starts_with("st-") ||
                           set("KITTY_WINDOW_ID") || set("ALACRITTY_WINDOW_ID") ||
                           set("ALACRITTY_SOCKET") || set("ALACRITTY_LOG");
+    const char* colorterm = getenv("COLORTERM");
+    const std::string_view colours = colorterm ? colorterm : "";
+    kind.truecolor = colours == "truecolor" || colours == "24bit";
+    if (const char* delay = getenv("ESCDELAY")) {
+        const std::string_view text = delay;
+        int ms = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), ms);
+        if (ec == std::errc() && end == text.data() + text.size() && ms >= 0 && ms <= 10000) kind.esc_delay_ms = ms;
+    }
     kind.linux_console = term == "linux";
 
     // Background-colour erase. xterm and the terminals that call themselves
@@ -41,6 +53,13 @@ TerminalKind detect_terminal(const std::function<const char*(const char*)>& gete
         kind.bce = says_bce || known || (in_tmux && term.starts_with("screen"));
     }
     return kind;
+}
+
+std::string terminal_refusal(const std::function<const char*(const char*)>& getenv) {
+    const char* term = getenv("TERM");
+    if (term == nullptr || *term == '\0') return "orbitry: TERM is not set, so the terminal cannot be drawn on";
+    if (std::string_view(term) == "dumb") return "orbitry: the terminal (TERM=dumb) cannot show the screen";
+    return {};
 }
 
 }  // namespace orbitry::kit

@@ -4,13 +4,19 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
+#include <vector>
 
 namespace orbitry::kit::tty {
 
@@ -22,6 +28,7 @@ termios g_saved{};
 int g_in = -1;
 int g_out = -1;
 volatile std::sig_atomic_t g_active = 0;
+volatile std::sig_atomic_t g_writing = 0;  // a write of a frame is under way
 volatile std::sig_atomic_t g_resized = 0;
 volatile std::sig_atomic_t g_resumed = 0;
 int g_wake[2] = {-1, -1};
@@ -29,14 +36,52 @@ char g_leave[512];
 std::size_t g_leave_len = 0;
 std::string g_enter;
 bool g_installed = false;
-// A stack of its own for the crash handlers, so a stack overflow can still
+// A stack of its own for the handlers, so a stack overflow can still
 // restore the terminal.
-alignas(16) char g_crash_stack[64 * 1024];
+alignas(16) char g_signal_stack[64 * 1024];
 
-constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+// Default action: end the process (some with a core dump); the real-time
+// signals too, added by end_signals().
+constexpr int kEndSignals[] = {
+    SIGHUP, SIGINT, SIGQUIT, SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGUSR1, SIGSEGV, SIGUSR2,
+    SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGIO
+    SIGIO,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGEMT
+    SIGEMT,
+#endif
+#ifdef SIGLOST
+    SIGLOST,
+#endif
+};
 
-void write_raw(int fd, const char* p, std::size_t n) noexcept {
+const std::vector<int>& end_signals() {
+    static const std::vector<int> list = [] {
+        std::vector<int> v(std::begin(kEndSignals), std::end(kEndSignals));
+#if defined(SIGRTMIN) && defined(SIGRTMAX)
+        for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) v.push_back(sig);
+#endif
+        return v;
+    }();
+    return list;
+}
+
+std::int64_t monotonic_ms() noexcept {
+    timespec ts{};
+    ::clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<std::int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+// Writes all of p, waiting for the terminal; with a deadline (>= 0) it gives
+// up once the deadline has passed. Returns whether everything was written.
+bool write_until(int fd, const char* p, std::size_t n, std::int64_t deadline) noexcept {
     while (n > 0) {
         const ssize_t w = ::write(fd, p, n);
         if (w > 0) {
@@ -45,13 +90,19 @@ void write_raw(int fd, const char* p, std::size_t n) noexcept {
         } else if (w < 0 && errno == EINTR) {
             continue;
         } else if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            // Someone made the terminal non-blocking: wait until it takes more.
-            pollfd p{fd, POLLOUT, 0};
-            if (::poll(&p, 1, 1000) <= 0) return;
+            int wait = -1;
+            if (deadline >= 0) {
+                const std::int64_t left = deadline - monotonic_ms();
+                if (left <= 0) return false;
+                wait = static_cast<int>(left);
+            }
+            pollfd pfd{fd, POLLOUT, 0};
+            if (::poll(&pfd, 1, wait) < 0 && errno != EINTR) return false;
         } else {
-            return;  // the terminal is gone: nothing more can be shown
+            return false;  // the terminal is gone: nothing more can be shown
         }
     }
+    return true;
 }
 
 void wake() noexcept {
@@ -79,15 +130,42 @@ void set_raw_mode() {
     if (::tcsetattr(g_in, TCSAFLUSH, &raw) != 0) throw std::runtime_error("cannot set the terminal to raw mode");
 }
 
-void on_end(int sig) {
-    give_back();
-    ::_exit(128 + sig);
+// The restore from a handler: never waits longer than kEndRestoreMs, even
+// for a terminal that stopped reading. The leave sequence goes out through a
+// non-blocking write; a frame cut off mid-sequence is ended by CAN first.
+void give_back_bounded() noexcept {
+    if (!g_active) return;
+    g_active = 0;
+    const int saved = errno;
+    const std::int64_t deadline = monotonic_ms() + kEndRestoreMs;
+    const int flags = ::fcntl(g_out, F_GETFL);
+    if (flags >= 0) ::fcntl(g_out, F_SETFL, flags | O_NONBLOCK);
+    bool sent = !g_writing || write_until(g_out, "\x18", 1, deadline);
+    sent = sent && write_until(g_out, g_leave, g_leave_len, deadline);
+    if (flags >= 0) ::fcntl(g_out, F_SETFL, flags);
+#ifdef TIOCOUTQ
+    // Let the terminal take the restore before the settings change back.
+    int queued = 0;
+    while (sent && ::ioctl(g_out, TIOCOUTQ, &queued) == 0 && queued > 0 && monotonic_ms() < deadline) {
+        const timespec ms{0, 1000000};
+        ::nanosleep(&ms, nullptr);
+    }
+#endif
+    ::tcflush(g_in, TCIFLUSH);
+    ::tcsetattr(g_in, TCSANOW, &g_saved);
+    errno = saved;
 }
 
-void on_crash(int sig) {
-    give_back();
+void on_end(int sig) {
+    give_back_bounded();
+    // The default action now: the parent sees the program ended by sig.
     std::signal(sig, SIG_DFL);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, sig);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
     std::raise(sig);
+    ::_exit(128 + sig);
 }
 
 void on_stop(int) {
@@ -126,6 +204,8 @@ void install(int sig, void (*handler)(int), int flags) {
     sa.sa_handler = handler;
     sa.sa_flags = flags;
     sigemptyset(&sa.sa_mask);
+    // A second ending signal waits for the first one's restore.
+    for (int s : end_signals()) sigaddset(&sa.sa_mask, s);
     sigaction(sig, &sa, nullptr);
 }
 
@@ -138,29 +218,26 @@ void install_handlers() {
         ::fcntl(fd, F_SETFD, FD_CLOEXEC);
     }
     stack_t stack{};
-    stack.ss_sp = g_crash_stack;
-    stack.ss_size = sizeof g_crash_stack;
+    stack.ss_sp = g_signal_stack;
+    stack.ss_size = sizeof g_signal_stack;
     ::sigaltstack(&stack, nullptr);
 
-    for (int sig : kEndSignals) install(sig, on_end, 0);
-    for (int sig : kCrashSignals) install(sig, on_crash, SA_ONSTACK | SA_RESETHAND);
+    for (int sig : end_signals()) {
+        // A signal ignored when the program started (nohup's SIGHUP, a
+        // background job's SIGINT) stays ignored.
+        struct sigaction old {};
+        if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+        install(sig, on_end, SA_ONSTACK);
+    }
     install(SIGTSTP, on_stop, 0);
     install(SIGWINCH, on_resize, SA_RESTART);
     install(SIGCONT, on_continue, SA_RESTART);
     std::atexit([] { give_back(); });
 }
 
-sigset_t held_signals() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (int sig : kEndSignals) sigaddset(&set, sig);
-    sigaddset(&set, SIGTSTP);
-    sigaddset(&set, SIGWINCH);
-    sigaddset(&set, SIGCONT);
-    return set;
-}
-
 }  // namespace
+
+std::span<const int> ending_signals() noexcept { return end_signals(); }
 
 void take_over(int in_fd, int out_fd, std::string enter, std::string leave) {
     if (leave.size() > sizeof g_leave) throw std::runtime_error("terminal restore sequence too long");
@@ -175,8 +252,9 @@ void take_over(int in_fd, int out_fd, std::string enter, std::string leave) {
 }
 
 void take_back() {
-    const sigset_t set = held_signals();
-    sigset_t old;
+    sigset_t set, old;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTSTP);
     sigprocmask(SIG_BLOCK, &set, &old);
     try {
         set_raw_mode();
@@ -185,15 +263,18 @@ void take_back() {
         throw;
     }
     g_active = 1;
-    write_raw(g_out, g_enter.data(), g_enter.size());
+    write_until(g_out, g_enter.data(), g_enter.size(), -1);
     sigprocmask(SIG_SETMASK, &old, nullptr);
 }
 
 void give_back() noexcept {
     if (!g_active) return;
-    g_active = 0;
     const int saved = errno;
-    write_raw(g_out, g_leave, g_leave_len);
+    // Still active while the leave sequence is written: an ending signal
+    // meanwhile (the terminal may not be reading) restores in its bounded way.
+    if (g_writing) write_until(g_out, "\x18", 1, -1);
+    write_until(g_out, g_leave, g_leave_len, -1);
+    g_active = 0;
     // TCSAFLUSH waits for the output and drops unread input, so no mouse
     // report still in flight reaches the shell.
     ::tcsetattr(g_in, TCSAFLUSH, &g_saved);
@@ -202,13 +283,18 @@ void give_back() noexcept {
 
 bool active() noexcept { return g_active != 0; }
 
-void write_all(const std::string& bytes) {
-    if (bytes.empty() || !g_active) return;
-    const sigset_t set = held_signals();
-    sigset_t old;
+ssize_t write_some(const char* bytes, std::size_t n) noexcept {
+    sigset_t set, old;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTSTP);
     sigprocmask(SIG_BLOCK, &set, &old);
-    write_raw(g_out, bytes.data(), bytes.size());
+    g_writing = 1;
+    const ssize_t w = ::write(g_out, bytes, n);
+    const int saved = errno;
+    g_writing = 0;
     sigprocmask(SIG_SETMASK, &old, nullptr);
+    errno = saved;
+    return w;
 }
 
 bool take_resized() noexcept {

@@ -1,11 +1,13 @@
 // Taking the terminal over and giving it back exactly as it was, on every
-// way out: a normal end, an error, a signal that ends or stops the program,
-// and as far as possible a crash. The state lives in one place for the whole
-// process, because signal handlers must reach it.
+// way out: a normal end, an error, any signal whose default action ends the
+// process or stops it, and as far as possible a crash. The state lives in one
+// place for the whole process, because signal handlers must reach it.
 #pragma once
 
-#include <csignal>
+#include <cstddef>
+#include <span>
 #include <string>
+#include <sys/types.h>
 
 namespace orbitry::kit::tty {
 
@@ -15,8 +17,8 @@ namespace orbitry::kit::tty {
 // Throws std::runtime_error when the terminal cannot be set up.
 void take_over(int in_fd, int out_fd, std::string enter, std::string leave);
 
-// Gives the terminal back: writes `leave` and restores the saved settings.
-// Safe to call more than once and from a signal handler.
+// Gives the terminal back: writes `leave`, waiting for the terminal as long
+// as it takes, and restores the saved settings. Safe to call more than once.
 void give_back() noexcept;
 
 // After a stop and continue: raw mode and `enter` again.
@@ -25,9 +27,12 @@ void take_back();
 // Whether the terminal is taken over now.
 bool active() noexcept;
 
-// Writes all of bytes to the terminal with the signals that end, stop or
-// resize the program held off, so no escape sequence is cut in half.
-void write_all(const std::string& bytes);
+// One write(2) of bytes to the terminal, with the stop signal held off so a
+// stop never lands inside a frame (the terminal would be given back with the
+// rest of the frame still to come). Ending signals are not held: they end
+// the program however long the write blocks. Returns what write(2) returns,
+// with errno set as it left it.
+ssize_t write_some(const char* bytes, std::size_t n) noexcept;
 
 // Flags raised by the handlers and cleared by reading them.
 bool take_resized() noexcept;
@@ -37,5 +42,12 @@ bool take_resumed() noexcept;
 // poll() wait wakes for it; drain_wakeups() empties it.
 int wakeup_fd() noexcept;
 void drain_wakeups() noexcept;
+
+// The signals handled as ending the program: every catchable signal whose
+// default action ends the process, the real-time ones included. Each restores the terminal (trying for at
+// most kEndRestoreMs, so a terminal that stopped reading cannot hold the
+// program), then takes its default action: the status is 128 + the signal.
+std::span<const int> ending_signals() noexcept;
+inline constexpr int kEndRestoreMs = 60;
 
 }  // namespace orbitry::kit::tty

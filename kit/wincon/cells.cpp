@@ -39,31 +39,13 @@ std::vector<ConsoleCell> notice_cells(int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
     std::vector<ConsoleCell> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kBlank);
-    // The terminal edition's notice is terminal bytes; lay them into cells:
-    // control sequences are skipped except the cursor move that places the
-    // text, and the text is stored from there.
-    const std::string bytes = size_notice(width, height);
-    int row = 1, col = 1;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\x1b' && i + 1 < bytes.size() && bytes[i + 1] == '[') {
-            std::size_t end = i + 2;
-            while (end < bytes.size() && (bytes[end] < 0x40 || bytes[end] > 0x7e)) ++end;
-            if (end < bytes.size() && bytes[end] == 'H') {
-                const std::string params = bytes.substr(i + 2, end - i - 2);
-                const std::size_t semi = params.find(';');
-                if (semi != std::string::npos) {
-                    row = std::stoi(params.substr(0, semi));
-                    col = std::stoi(params.substr(semi + 1));
-                }
-            }
-            i = end;
-            continue;
-        }
-        if (row >= 1 && row <= height && col >= 1 && col <= width) {
-            out[static_cast<std::size_t>((row - 1) * width + (col - 1))].ch =
-                static_cast<char16_t>(static_cast<unsigned char>(bytes[i]));
-        }
-        ++col;
+    // The terminal edition's line, centred as it centres it.
+    const std::string text = size_notice_text(width, height);
+    const int row = std::max(1, (height + 1) / 2);
+    const int col = std::max(1, (width - static_cast<int>(text.size())) / 2 + 1);
+    for (std::size_t i = 0; i < text.size() && col + static_cast<int>(i) <= width; ++i) {
+        out[static_cast<std::size_t>((row - 1) * width + (col - 1)) + i].ch =
+            static_cast<char16_t>(static_cast<unsigned char>(text[i]));
     }
     return out;
 }

@@ -13,7 +13,10 @@ for case in TERM:143 HUP:129 INT:130; do
     sig="${case%%:*}"
     status="${case##*:}"
     type_line clear
-    run_marked "$ORBITRY"
+    # Apart from the check, so that a shell which drops the rest of a command
+    # line after a program ended by SIGINT still runs it.
+    type_line "echo before-run; s=\$(stty -g)"
+    type_line "$ORBITRY"
     expect_taken_over "SIG$sig"
     expect_title_screen
     if [ "$sig" = INT ]; then
@@ -22,8 +25,9 @@ for case in TERM:143 HUP:129 INT:130; do
         pid="$(program_pid)" || fail "no program process"
         kill -"$sig" "$pid"
     fi
-    wait_for_text "^status=$status same-stty$" || fail "SIG$sig: wanted status $status with the settings restored"
     expect_restored "SIG$sig"
+    type_line "r=\$?; [ \"\$s\" = \"\$(stty -g)\" ] && m=same-stty || m=changed-stty; echo status=\$r \$m"
+    wait_for_text "^status=$status same-stty$" || fail "SIG$sig: wanted status $status with the settings restored"
     has_text "^before-run$" || fail "SIG$sig: the shell's screen did not come back"
 done
 

@@ -1,7 +1,7 @@
-// Any stream of terminal input bytes, with quiet gaps anywhere, decodes into
-// well-formed keys and mouse reports: a key is one character, or code 0 and a
-// scan code; a mouse report names a cell; and nothing is left unfinished once
-// the input has been quiet long enough.
+// Any stream of terminal input bytes, in any character set, with quiet gaps
+// anywhere, decodes into well-formed keys and mouse reports: a key is one
+// character, or code 0 and a scan code; a mouse report names a cell; and
+// nothing is left unfinished once the input has been quiet long enough.
 #include <cstdint>
 #include <cstdlib>
 
@@ -24,9 +24,13 @@ void drain(orbitry::kit::KeyDecoder& decoder) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    orbitry::kit::KeyDecoder decoder;
+    if (size == 0) return 0;
+    // The first byte picks the character set typed characters arrive in.
+    using orbitry::kit::Charset;
+    const Charset sets[] = {Charset::utf8, Charset::latin1, Charset::ascii};
+    orbitry::kit::KeyDecoder decoder(orbitry::kit::KeyDecoder::kDefaultEscTimeoutMs, sets[data[0] % 3]);
     // Byte 0xFE followed by a byte n stands for n milliseconds of quiet.
-    for (std::size_t i = 0; i < size; ++i) {
+    for (std::size_t i = 1; i < size; ++i) {
         if (data[i] == 0xFE && i + 1 < size) {
             decoder.timeout(data[++i]);
         } else {
@@ -34,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         drain(decoder);
     }
-    decoder.timeout(orbitry::kit::KeyDecoder::kEscTimeoutMs);
+    decoder.timeout(orbitry::kit::KeyDecoder::kDefaultEscTimeoutMs);
     drain(decoder);
     if (decoder.pending()) std::abort();
     return 0;

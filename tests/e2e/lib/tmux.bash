@@ -22,7 +22,7 @@ fail() {
 # start_shell WIDTH HEIGHT: a detached session with a bare shell and prompt "$ ".
 start_shell() {
     t new-session -d -s main -x "$1" -y "$2" \
-        "env -i PATH=\"$PATH\" HOME=\"${HOME:-/tmp}\" TERM=tmux-256color PS1='$ ' bash --norc --noprofile"
+        "env -i PATH=\"$PATH\" HOME=\"${HOME:-/tmp}\" LC_ALL=C.UTF-8 TERM=tmux-256color PS1='$ ' bash --norc --noprofile"
     wait_for_text '^\$' || fail "no shell prompt"
 }
 
@@ -100,4 +100,13 @@ expect_title_screen() {
 key_until_highlighted() {
     t send-keys -t main "$1"
     wait_until is_highlighted "$2" "$3" || fail "after $1, row $2 does not highlight $3"
+}
+
+# start_on_title_screen: the program started from a plain 80 x 25 shell,
+# the terminal taken over and the title screen and menu shown.
+start_on_title_screen() {
+    start_shell 80 25
+    run_marked "$ORBITRY"
+    expect_taken_over "start"
+    expect_title_screen
 }

@@ -1,0 +1,36 @@
+# Writes the single-file page: index.html with the stylesheet, the program
+# (its wasm inside) and the page's module written into it, so that it opens
+# from file://, where a browser loads nothing beside the page.
+# Run as: cmake -DWEB=<web folder> -DPROGRAM=<orbitry js> -DOUT=<html> -P web_single_file.cmake
+file(READ ${WEB}/index.html html)
+file(READ ${WEB}/style.css css)
+file(READ ${PROGRAM} program)
+file(READ ${WEB}/orbitry-page.js module)
+foreach(part program module)
+  string(FIND "${${part}}" "</script" closing)
+  if(NOT closing EQUAL -1)
+    message(FATAL_ERROR "${part} holds </script and cannot be written into the page")
+  endif()
+endforeach()
+
+# Replaces, in html, the tag that begins with start and ends with the first
+# end after it by text. Positions, not patterns: the texts are long and full
+# of characters a pattern would read.
+function(splice start end text)
+  string(FIND "${html}" "${start}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "index.html lacks ${start}")
+  endif()
+  string(SUBSTRING "${html}" 0 ${at} head)
+  string(SUBSTRING "${html}" ${at} -1 rest)
+  string(FIND "${rest}" "${end}" stop)
+  string(LENGTH "${end}" end_length)
+  math(EXPR stop "${stop} + ${end_length}")
+  string(SUBSTRING "${rest}" ${stop} -1 tail)
+  set(html "${head}${text}${tail}" PARENT_SCOPE)
+endfunction()
+
+splice("<link rel=\"stylesheet\" href=\"style.css\"" ">" "<style>\n${css}</style>")
+splice("<script src=\"orbitry.js\"" "</script>" "<script>\n${program}</script>")
+splice("<script type=\"module\" src=\"orbitry-page.js\"" "</script>" "<script type=\"module\">\n${module}</script>")
+file(WRITE ${OUT} "${html}")

@@ -1,0 +1,18 @@
+# The web edition's tests, read by tests/CMakeLists.txt. The device's unit
+# test (web_device_test) also runs the program itself, on the web device and
+# on the scripted device. The browser tests build the web edition in a folder
+# of their own (web/ in the build folder) and drive it in headless chromium,
+# comparing its cells with the scripted device's (orbitry_script_dump).
+if(TARGET web_device_test)
+  target_link_libraries(web_device_test PRIVATE orbitry_shell)
+endif()
+
+add_executable(orbitry_script_dump ${PROJECT_SOURCE_DIR}/tests/web/script_dump.cpp)
+target_link_libraries(orbitry_script_dump PRIVATE orbitry_shell orbitry_scripted orbitry_web)
+
+# Skipped (exit 77) when emscripten, chromium, node or the tests' npm
+# packages (`npm ci` in tests/web) are missing.
+add_test(NAME web_browser
+  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/web/run.sh ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/web
+    $<TARGET_FILE:orbitry_script_dump> ${ORBITRY_WERROR})
+set_tests_properties(web_browser PROPERTIES LABELS web TIMEOUT 900 RUN_SERIAL TRUE SKIP_RETURN_CODE 77)

@@ -1,0 +1,81 @@
+// The seam under the terminal device: the few things it asks of the system
+// (raw mode on and off, reading, writing, waiting for readiness, the window
+// size, a clock and the notices the signal handlers raise). The real
+// terminal implements it over termios and poll(); tests put a fake under
+// the device, so its timing, stalls and resizes run without a terminal.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace orbitry::kit {
+
+// The window's size in cells; 0 x 0 when the terminal does not say.
+struct TtySize {
+    int width = 0;
+    int height = 0;
+};
+
+// How a read or a write went: `bytes` moved (ok), nothing can move without
+// waiting (would_block), the call failed but the terminal may take more
+// later (failed), or the terminal is gone: end of input, hangup (closed).
+struct TtyIo {
+    enum class Status { ok, would_block, failed, closed };
+    Status status = Status::ok;
+    std::size_t bytes = 0;
+};
+
+// What a wait ended with. Several may be set at once; none after a timeout.
+struct TtyReady {
+    bool input = false;   // bytes can be read
+    bool output = false;  // bytes can be written
+    bool notice = false;  // a signal handler raised a notice (see take_*)
+};
+
+class Tty {
+public:
+    virtual ~Tty() = default;
+
+    // Raw mode on, then `enter` written. `leave` must undo `enter`: stop()
+    // writes it, and so does every other way out of the process (an ending
+    // signal, a crash, exit()). Throws std::runtime_error when the terminal
+    // cannot be set up.
+    virtual void start(const std::string& enter, const std::string& leave) = 0;
+
+    // Gives the terminal back: `leave`, then the settings found at start().
+    // Safe to call more than once.
+    virtual void stop() = 0;
+
+    // After the program was stopped and continued: raw mode and `enter` again.
+    virtual void restart() = 0;
+
+    // Reads what has arrived, at most n bytes, without waiting.
+    virtual TtyIo read(char* buf, std::size_t n) = 0;
+
+    // Writes up to n bytes; may write fewer. Never cuts the program off from
+    // a signal that ends it, however long the terminal takes.
+    virtual TtyIo write(const char* bytes, std::size_t n) = 0;
+
+    // Sleeps until input can be read (when asked for), output can be
+    // written (when asked for), a notice is raised or timeout_ms have passed;
+    // a negative timeout waits with no limit.
+    virtual TtyReady wait(bool for_input, bool for_output, int timeout_ms) = 0;
+
+    // The window's size now.
+    virtual TtySize size() = 0;
+
+    // The terminal is gone (end of input, a hangup): gives it back as far as
+    // possible and ends the process as a hangup does.
+    [[noreturn]] virtual void hang_up() = 0;
+
+    // A monotonic clock in milliseconds.
+    virtual std::int64_t now_ms() = 0;
+
+    // Whether the window changed size, or the program was continued after a
+    // stop, since the last call (each call clears its notice).
+    virtual bool take_resized() = 0;
+    virtual bool take_resumed() = 0;
+};
+
+}  // namespace orbitry::kit
