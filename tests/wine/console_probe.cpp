@@ -1,10 +1,10 @@
 // A test-only Windows program for the wine end-to-end tests: runs a program
 // on its own console and tells whether the console came back as it was.
 //   console_probe.exe PROGRAM [ARG]  runs PROGRAM (with ARG) and waits for its end
-//   console_probe.exe --show    prints the 25 rows that the running
-//                               orbitry.exe shows, for tests that cannot
-//                               read its window otherwise, and a 26th line
-//                               "buffer WxH window WxH"
+//   console_probe.exe --show    prints the rows that the running
+//                               orbitry.exe shows (at most 25), for tests that
+//                               cannot read its window otherwise, and a last
+//                               line "buffer WxH window WxH"
 // Before and after it reads the console's title, input and output modes and
 // the cursor, and after it checks that its own screen buffer is the active
 // one again (a mark written to the active buffer must show in its own); then
@@ -13,6 +13,7 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -79,8 +80,9 @@ DWORD find_orbitry() {
     return found;
 }
 
-// Prints the top 25 rows of 80 cells of orbitry's active screen buffer as
-// UTF-8 lines on standard output (which must not be a console).
+// Prints the rows of orbitry's active screen buffer (the visible window's
+// rows, at most 25, each as wide as the buffer) as UTF-8 lines on standard
+// output (which must not be a console), then "buffer WxH window WxH".
 int show() {
     HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
     const DWORD pid = find_orbitry();
@@ -90,21 +92,23 @@ int show() {
         return 2;
     }
     HANDLE active = active_buffer();
-    std::vector<wchar_t> row(80);
-    std::string text;
-    for (SHORT r = 0; r < 25; ++r) {
-        DWORD got = 0;
-        ReadConsoleOutputCharacterW(active, row.data(), 80, COORD{0, r}, &got);
-        char utf8[400];
-        const int n = WideCharToMultiByte(CP_UTF8, 0, row.data(), static_cast<int>(got), utf8, sizeof utf8, nullptr, nullptr);
-        text.append(utf8, static_cast<std::size_t>(n));
-        text += '\n';
-    }
     CONSOLE_SCREEN_BUFFER_INFO info{};
     GetConsoleScreenBufferInfo(active, &info);
-    text += "buffer " + std::to_string(info.dwSize.X) + "x" + std::to_string(info.dwSize.Y) + " window " +
-            std::to_string(info.srWindow.Right - info.srWindow.Left + 1) + "x" +
-            std::to_string(info.srWindow.Bottom - info.srWindow.Top + 1) + "\n";
+    const int width = info.dwSize.X;
+    const int height = info.srWindow.Bottom - info.srWindow.Top + 1;
+    std::vector<wchar_t> row(static_cast<std::size_t>(width));
+    std::vector<char> utf8(static_cast<std::size_t>(width) * 4 + 1);
+    std::string text;
+    for (SHORT r = 0; r < std::min(height, 25); ++r) {
+        DWORD got = 0;
+        ReadConsoleOutputCharacterW(active, row.data(), static_cast<DWORD>(width), COORD{0, r}, &got);
+        const int n = WideCharToMultiByte(CP_UTF8, 0, row.data(), static_cast<int>(got), utf8.data(),
+                                          static_cast<int>(utf8.size()), nullptr, nullptr);
+        text.append(utf8.data(), static_cast<std::size_t>(std::max(n, 0)));
+        text += '\n';
+    }
+    text += "buffer " + std::to_string(width) + "x" + std::to_string(info.dwSize.Y) + " window " +
+            std::to_string(info.srWindow.Right - info.srWindow.Left + 1) + "x" + std::to_string(height) + "\n";
     CloseHandle(active);
     DWORD written = 0;
     WriteFile(out, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # orbitry.exe in a real console window (wineconsole) on an Xvfb display,
 # driven by xdotool: a menu item picked by two clicks, a trip typed, the
-# closing question answered by a click on "No", "Exit" picked by a double
-# click with status 0, and a second run ended by Ctrl+C with status 130.
+# closing question answered by a click on "No", the window made too small
+# (the size notice) and large again, "Exit" picked by a double click with
+# status 0, and a second run ended by Ctrl+C with status 130.
 # The window's cells are read back through the console probe. Xvfb is
 # stopped by its process id at the end.
 set -u
@@ -77,6 +78,13 @@ on_window 8 48 "Check Another Distance ?"
 on_window 10 48 "   No   "
 click 10 51
 on_window 3 29 "Orbitry for VGA Planets v3.0"
+# A window made too small shows the terminal edition's notice and holds;
+# made large again, it shows the screen as it was.
+xdotool windowsize "$WINDOW" $((cell_w * 50)) $((cell_h * 20))
+on_window 10 13 "Need 80 x 25, have 50 x 20"
+xdotool windowsize "$WINDOW" $((cell_w * 80)) $((cell_h * 25))
+on_window 3 29 "Orbitry for VGA Planets v3.0"
+on_window 19 23 "Exit"
 # "Exit" by a double click: the second press comes as a double-click record.
 click 19 24 2
 wait_until exit_status_is 0 || fail "a double click on Exit did not end the program with status 0"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # orbitry.exe under wine without a console (one line, status 1), then in an
-# 80 x 25 tmux pane, driven by keys: the title
-# screen and the menu, Esc, one case of each calculator typed and read back
-# to the character, F1 and F12 leaving the About screen, "Exit" with status 0
-# and Ctrl+C with status 130, and (through the edition probe) "Illegal
-# function call" and another error with status 1 and their message after the
-# console is back; each with the console given back as it was.
+# 80 x 25 tmux pane, driven by keys: the title screen and the menu, Esc, one
+# case of each calculator typed (with Home and End in the line editor) and
+# read back to the character, F1 and F12 leaving the About screen, "Exit"
+# with status 0 and Ctrl+C with status 130, and (through the terminal
+# edition's probe) "Illegal function call" and another error with status 1
+# and their message after the console is back; each run with the console
+# given back as it was.
 set -u
 ORBITRY="$1"
 source "$(dirname "$0")/lib/console.bash"
@@ -80,7 +81,21 @@ wait_until wine_highlighted 14 "Starship Builder Utility" || fail "menu did not 
 # --- Planetary Tax Utility --------------------------------------------------------
 key_to 15 "Planetary Tax Utility" Down
 t send-keys -t main Enter
-prompts "5:Tax Rate Imposed = :10" "6:Native Population on Planet = :1000000" "7:Colonists On The Planet = :10000"
+# Home and End in the line editor, sent as a terminal in its normal cursor
+# mode sends them (wine decodes ESC [ H and ESC [ F, not tmux's ESC [ 1 ~ and
+# ESC [ 4 ~): "1", Home, End, "0" is 10; "000000", Home, "1" is 1000000.
+home=$'\e[H' end=$'\e[F'
+at 5 20 "Tax Rate Imposed = "
+t send-keys -t main -l "1$home$end"
+t send-keys -t main -l 0
+at 5 39 "10"
+t send-keys -t main Enter
+at 6 20 "Native Population on Planet = "
+t send-keys -t main -l "000000$home"
+t send-keys -t main -l 1
+at 6 50 "1000000"
+t send-keys -t main Enter
+prompts "7:Colonists On The Planet = :10000"
 wait_until wine_highlighted 5 "Anarchy" || fail "government list not open on Anarchy"
 key_to 10 "Monarchy" Down Down Down Down Down
 t send-keys -t main Enter
