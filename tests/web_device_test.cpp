@@ -336,14 +336,14 @@ TEST(WebDevice, PollTakesQueuedEventsInOrderAndWaitsOnlyWhenNoneAreQueued) {
     EXPECT_EQ(e->kind, InputEvent::Kind::resize);
     EXPECT_TRUE(page.waits.empty()) << "no wait while events were queued";
 
-    // Nothing queued: one wait of the asked time, and an event arriving during it is taken.
+    // Nothing queued: one wait with no timeout, and an event arriving during it is taken.
     page.actions.push_back([&] { d.key_down("Enter", 0); });
     e = d.poll(30);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->key, "\r");
     page.actions.push_back([] {});
     EXPECT_FALSE(d.poll(30));
-    EXPECT_EQ(page.waits, (std::vector<int>{30, 30}));
+    EXPECT_EQ(page.waits, (std::vector<int>{-1, -1})) << "an idle page sleeps until an event comes";
 
     for (int i = 0; i < 1000; ++i) d.key_down("x", 0);
     EXPECT_EQ(d.queued(), 256u) << "a key held while the program is busy stops queueing";

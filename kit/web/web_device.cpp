@@ -92,8 +92,10 @@ void WebDevice::redraw() {
     }
 }
 
-std::optional<InputEvent> WebDevice::poll(int timeout_ms) {
-    if (queue_.empty()) host_.wait(std::max(timeout_ms, 0));
+std::optional<InputEvent> WebDevice::poll(int /*timeout_ms*/) {
+    // The page sleeps until an event comes: every loop of the program polls
+    // again after an empty poll, so a timeout would only wake an idle page.
+    if (queue_.empty()) host_.wait(-1);
     if (queue_.empty()) return std::nullopt;
     InputEvent event = std::move(queue_.front());
     queue_.pop_front();

@@ -23,7 +23,8 @@ export async function launch() {
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm' };
 
 // Serves the files of dir, and /blank.html (an empty page to measure against).
-export function serve(dir) {
+export function serve(folder) {
+  const dir = path.resolve(folder);
   return new Promise((resolve) => {
     const server = http.createServer((req, res) => {
       const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
@@ -33,7 +34,7 @@ export function serve(dir) {
         return;
       }
       const file = path.join(dir, path.normalize(name));
-      if (!file.startsWith(path.resolve(dir)) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      if (!file.startsWith(dir + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
         res.writeHead(404);
         res.end();
         return;
