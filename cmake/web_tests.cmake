@@ -11,7 +11,12 @@ add_executable(orbitry_script_dump ${PROJECT_SOURCE_DIR}/tests/web/script_dump.c
 target_link_libraries(orbitry_script_dump PRIVATE orbitry_shell orbitry_scripted orbitry_web)
 
 # Skipped (exit 77) when emscripten, chromium, node or the tests' npm
-# packages (`npm ci` in tests/web) are missing.
+# packages (`npm ci` in tests/web) are missing. The browser and its driver
+# run on the build machine, so a cross build (the Windows edition's) leaves
+# them to the native build.
+if(CMAKE_CROSSCOMPILING)
+  return()
+endif()
 add_test(NAME web_browser
   COMMAND bash ${PROJECT_SOURCE_DIR}/tests/web/run.sh ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/web
     $<TARGET_FILE:orbitry_script_dump> ${ORBITRY_WERROR})
