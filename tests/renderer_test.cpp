@@ -12,7 +12,7 @@
 
 #include "kit/screen.hpp"
 #include "kit/terminal/charset.hpp"
-#include "kit/terminal/cp437.hpp"
+#include "kit/cp437.hpp"
 #include "kit/terminal/frame_writer.hpp"
 
 #if ORBITRY_HAVE_VTERM

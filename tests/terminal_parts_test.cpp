@@ -7,7 +7,7 @@
 
 #include "kit/terminal/bell.hpp"
 #include "kit/terminal/charset.hpp"
-#include "kit/terminal/cp437.hpp"
+#include "kit/cp437.hpp"
 #include "kit/terminal/size_notice.hpp"
 #include "kit/terminal/terminal_kind.hpp"
 

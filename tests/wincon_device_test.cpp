@@ -12,7 +12,7 @@
 #include "kit/console.hpp"
 #include "kit/keys.hpp"
 #include "kit/script/scripted_device.hpp"
-#include "kit/terminal/cp437.hpp"
+#include "kit/cp437.hpp"
 #include "kit/wincon/cells.hpp"
 #include "kit/wincon/keymap.hpp"
 #include "kit/wincon/wincon_device.hpp"

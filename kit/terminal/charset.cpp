@@ -6,7 +6,7 @@
 #include <cctype>
 #include <string>
 
-#include "kit/terminal/cp437.hpp"
+#include "kit/cp437.hpp"
 
 namespace orbitry::kit {
 

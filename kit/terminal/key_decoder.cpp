@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "kit/keys.hpp"
-#include "kit/terminal/cp437.hpp"
+#include "kit/cp437.hpp"
 #include "kit/terminal/mouse_decode.hpp"
 
 namespace orbitry::kit {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "kit/edition.hpp"
-#include "kit/terminal/cp437.hpp"
+#include "kit/cp437.hpp"
 #include "kit/web/web_device.hpp"
 
 namespace {

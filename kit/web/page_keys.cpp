@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "kit/keys.hpp"
-#include "kit/terminal/cp437.hpp"
+#include "kit/cp437.hpp"
 
 namespace orbitry::kit::web {
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "kit/terminal/cp437.hpp"
-#include "kit/terminal/size_notice.hpp"
+#include "kit/cp437.hpp"
+#include "kit/size_notice.hpp"
 
 namespace orbitry::kit::wincon {
 

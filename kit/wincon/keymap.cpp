@@ -2,7 +2,7 @@
 #include "kit/wincon/keymap.hpp"
 
 #include "kit/keys.hpp"
-#include "kit/terminal/cp437.hpp"
+#include "kit/cp437.hpp"
 
 namespace orbitry::kit::wincon {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "kit/terminal/size_notice.hpp"
+#include "kit/size_notice.hpp"
 #include "kit/wincon/cells.hpp"
 #include "kit/wincon/keymap.hpp"
 

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "kit/terminal/cp437.hpp"
+#include "kit/cp437.hpp"
 
 namespace orbitry::screens {
 

@@ -19,7 +19,7 @@
 #include "kit/console.hpp"
 #include "kit/keys.hpp"
 #include "kit/script/scripted_device.hpp"
-#include "kit/terminal/cp437.hpp"
+#include "kit/cp437.hpp"
 #include "kit/web/cell_raster.hpp"
 #include "shell/mainmenu.hpp"
 

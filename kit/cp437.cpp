@@ -1,5 +1,5 @@
 // The code page 437 glyph table and its inverse.
-#include "kit/terminal/cp437.hpp"
+#include "kit/cp437.hpp"
 
 #include <algorithm>
 #include <array>
