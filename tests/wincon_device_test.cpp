@@ -77,6 +77,12 @@ public:
         script.push_back({{}, {}, ms});
         return *this;
     }
+    // ms of quiet, at whose end the window has the size w x h and the
+    // console has said nothing about it.
+    FakeConsole& quietly_resized(int ms, int w, int h) {
+        script.push_back({{}, {w, h}, ms});
+        return *this;
+    }
 
     // The character shown at (row, col), 1-based, as a code page 437 code.
     int char_at(int row, int col) const {
@@ -118,7 +124,10 @@ public:
             const int passed = timeout_ms < 0 ? s.quiet_ms : std::min(timeout_ms, s.quiet_ms);
             clock += passed;
             s.quiet_ms -= passed;
-            if (s.quiet_ms == 0) script.pop_front();
+            if (s.quiet_ms == 0) {
+                if (s.resize.width != 0) window = s.resize;
+                script.pop_front();
+            }
             return false;
         }
         ++clock;
@@ -182,26 +191,40 @@ TEST_F(DeviceTest, PresentStoresTheCellsAndTheCursorWhereTheScreenHasThem) {
 
 TEST_F(DeviceTest, BlinkingCellsChangeAtEachPhaseAndOnlyWhileThereAreAny) {
     constexpr int kPhase = WinConDevice::kBlinkPhaseMs;
-    api.quiet(2000);
+    // (each key takes the fake console 1 ms)
+    api.quiet(kPhase - 2).keys({text('a')}).quiet(10).keys({text('b')}).quiet(kPhase).keys({text('c')});
     dev.present(screen_with("ON", 25, 0x9F));
     EXPECT_EQ(api.row(25, 1, 2), "ON");
     EXPECT_EQ(api.cells[24 * 80].attr, 0x1F);
     const int writes = api.writes;
-    EXPECT_EQ(dev.poll(kPhase - 1), std::nullopt);
+    EXPECT_EQ(dev.poll(30)->key, "a");
     EXPECT_EQ(api.writes, writes) << "nothing drawn within the first phase";
-    EXPECT_EQ(dev.poll(10), std::nullopt);
+    EXPECT_EQ(dev.poll(30)->key, "b");
     EXPECT_EQ(api.writes, writes + 1);
     EXPECT_EQ(api.row(25, 1, 2), "  ") << "off phase: the characters hidden";
-    EXPECT_EQ(dev.poll(kPhase), std::nullopt);
+    EXPECT_EQ(dev.poll(30)->key, "c");
     EXPECT_EQ(api.writes, writes + 2);
     EXPECT_EQ(api.row(25, 1, 2), "ON");
+}
 
-    // Without blinking cells a long wait is one wait, and nothing is drawn.
+TEST_F(DeviceTest, AnIdleDeviceSleepsUntilAKeyWakingOnlyToReadTheSize) {
+    // 1,400 ms of quiet before a key: the poll's timeout does not end the
+    // wait, and without blinking cells the device wakes only for the size.
+    api.quiet(1400).keys({text('k')});
     dev.present(screen_with("ON", 25, 0x1F));
-    const int still = api.writes, waits = api.waits;
-    EXPECT_EQ(dev.poll(1400), std::nullopt);
-    EXPECT_EQ(api.writes, still);
-    EXPECT_EQ(api.waits, waits + 1);
+    const int writes = api.writes, waits = api.waits;
+    auto e = dev.poll(30);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->key, "k");
+    EXPECT_EQ(api.writes, writes) << "nothing drawn";
+    EXPECT_EQ(api.waits, waits + 4) << "waits of 500, 500 and 400 ms, then the key";
+
+    // A window resized without a word from the console is found at the
+    // next size read.
+    api.quietly_resized(600, 90, 28);
+    e = dev.poll(30);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->kind, InputEvent::Kind::resize);
 }
 
 TEST_F(DeviceTest, KeysComeInOrderWithRepeatsAndReleasesIgnored) {

@@ -87,8 +87,12 @@ void WinConDevice::take_input() {
     }
 }
 
-std::optional<InputEvent> WinConDevice::poll(int timeout_ms) {
-    const std::int64_t deadline = api_.now_ms() + std::max(timeout_ms, 0);
+std::optional<InputEvent> WinConDevice::poll(int /*timeout_ms*/) {
+    // Sleeps until an event comes: every loop of the program polls again
+    // after an empty poll, so a timeout would only wake an idle program.
+    // It wakes at each blink phase while cells blink, and every
+    // kSizeCheckMs to read the window's size, which the console does not
+    // report when a window made smaller leaves the buffer as it was.
     if (check_size()) return InputEvent::of_resize();
     while (true) {
         if (!events_.empty()) {
@@ -97,19 +101,14 @@ std::optional<InputEvent> WinConDevice::poll(int timeout_ms) {
             return e;
         }
         const std::int64_t now = api_.now_ms();
-        std::int64_t wait = std::max<std::int64_t>(deadline - now, 0);
+        std::int64_t wait = kSizeCheckMs;
         const bool blinking = have_last_ && last_blinks_;
         if (blinking) wait = std::min<std::int64_t>(wait, kBlinkPhaseMs - now % kBlinkPhaseMs);
-        if (api_.wait_input(static_cast<int>(wait))) {
-            take_input();
-            // The size is read at every wake, not only on a resize record:
-            // the console reports only changes of the buffer's size, and a
-            // window made smaller may leave the buffer as it was.
-            if (check_size()) return InputEvent::of_resize();
-            refit();
-        }
+        const bool input = api_.wait_input(static_cast<int>(wait));
+        if (input) take_input();
+        if (check_size()) return InputEvent::of_resize();
+        if (input) refit();
         if (blinking && blink_phase() != drawn_phase_) draw();
-        if (events_.empty() && api_.now_ms() >= deadline) return std::nullopt;
     }
 }
 

@@ -27,6 +27,8 @@ class WinConDevice : public Device {
 public:
     // Each blink phase lasts this long (on and off: 2 Hz).
     static constexpr int kBlinkPhaseMs = 250;
+    // How often a waiting device reads the window's size.
+    static constexpr int kSizeCheckMs = 500;
 
     // Uses api for the console and tones for the speaker; both outlive it.
     WinConDevice(ConsoleApi& api, ToneQueue& tones) : api_(api), tones_(tones) {}
@@ -34,9 +36,10 @@ public:
     // Shows the screen (or, while the window is too small, only the notice,
     // and waits there until it is large enough).
     void present(const Screen& screen) override;
-    // Waits up to timeout_ms for a key, mouse report or resize, redrawing
-    // blinking cells at each phase meanwhile. Throws Interrupted on Ctrl+C
-    // or Ctrl+Break.
+    // Waits for a key, mouse report or resize however long it takes (the
+    // timeout is not needed: the program only polls again after an empty
+    // poll), redrawing blinking cells at each phase meanwhile. Throws
+    // Interrupted on Ctrl+C or Ctrl+Break.
     std::optional<InputEvent> poll(int timeout_ms) override;
     void tone(int hz, int duration_ms) override { tones_.play(hz, duration_ms); }
     void pause(int ms) override;
