@@ -19,8 +19,16 @@ run: build
 
 # What the tests need is installed first (or the one line that would install
 # it is printed), so the build below finds GoogleTest and configures them.
+# The browser tests' npm packages come from the lockfile (no browser is
+# downloaded), where emscripten and npm are there to use them.
 test-packages:
 	bash tests/debian-packages.sh core
+	@if command -v emcmake >/dev/null 2>&1 && command -v npm >/dev/null 2>&1 && \
+	    [ ! -d tests/web/node_modules/puppeteer-core ]; then \
+	  echo "npm ci in tests/web (the browser tests' packages)"; \
+	  (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error) || \
+	    echo "npm ci failed: the browser tests will report themselves skipped"; \
+	fi
 
 test: test-packages
 	$(MAKE) build
