@@ -1,13 +1,18 @@
 // The small pure pieces of the terminal device: the glyph table, bells for
-// tones, the too-small notice and telling terminals apart.
+// tones, the too-small notice, telling terminals apart and the colours as
+// the Linux console reads them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "kit/terminal/bell.hpp"
 #include "kit/terminal/charset.hpp"
 #include "kit/cp437.hpp"
+#include "kit/terminal/frame_writer.hpp"
 #include "kit/terminal/size_notice.hpp"
 #include "kit/terminal/terminal_kind.hpp"
 
@@ -117,7 +122,7 @@ TEST(TerminalKind, SoftwareBlinkWhereTheTerminalCannotBlink) {
         {{{"TERM", "alacritty"}}, true, false},
         {{{"TERM", "xterm-256color"}, {"ALACRITTY_SOCKET", "/tmp/a.sock"}}, true, false},
         {{{"TERM", "xterm-256color"}, {"ALACRITTY_WINDOW_ID", "1"}}, true, false},
-        {{{"TERM", "linux"}}, false, true},
+        {{{"TERM", "linux"}}, true, true},                   // on a framebuffer, a bright background
         {{{"TERM", "rxvt-unicode-256color"}}, true, false},  // blink shown as a bright background
         {{{"TERM", "rxvt"}}, true, false},
         {{{"TERM", "st-256color"}}, true, false},              // no blink at all
@@ -260,6 +265,67 @@ TEST(TerminalKind, BackgroundColourEraseWhereKnown) {
         std::string env;
         for (const auto& [name, value] : r.env) env += name + "=" + value + " ";
         EXPECT_EQ(kind.bce, r.bce) << env;
+    }
+}
+
+}  // namespace
+}  // namespace orbitry::kit
+
+namespace orbitry::kit {
+namespace {
+
+// The colour each printed character shows with, as the Linux console reads
+// SGR: 90-97 switch bold on as well as setting the colour, 30-37 leave bold
+// as it is, only 0 and 22 end it; a bold foreground shows bright. Colours
+// are the terminal's ANSI numbers; other sequences are skipped.
+std::vector<std::pair<char, int>> linux_console_foregrounds(const std::string& bytes) {
+    std::vector<std::pair<char, int>> shown;
+    int fg = 7;
+    bool bold = false;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\x1b') {
+            if (std::isalpha(static_cast<unsigned char>(bytes[i]))) shown.emplace_back(bytes[i], fg | (bold ? 8 : 0));
+            continue;
+        }
+        if (i + 1 >= bytes.size() || bytes[i + 1] != '[') { ++i; continue; }
+        std::size_t end = i + 2;
+        while (end < bytes.size() && !(bytes[end] >= 0x40 && bytes[end] <= 0x7E)) ++end;
+        if (end < bytes.size() && bytes[end] == 'm') {
+            std::string params = bytes.substr(i + 2, end - i - 2);
+            std::size_t at = 0;
+            while (at <= params.size()) {
+                const std::size_t semi = std::min(params.find(';', at), params.size());
+                const int n = semi == at ? 0 : std::stoi(params.substr(at, semi - at));
+                if (n == 0) { fg = 7; bold = false; }
+                if (n == 1) bold = true;
+                if (n == 22) bold = false;
+                if (n >= 30 && n <= 37) fg = n - 30;
+                if (n >= 90 && n <= 97) { fg = n - 90; bold = true; }
+                at = semi + 1;
+            }
+        }
+        i = end;
+    }
+    return shown;
+}
+
+// Every foreground followed by every other one, in one frame and as a
+// change to the frame before: each letter shows its own colour.
+TEST(FrameWriter, LinuxConsoleShowsEveryForegroundAfterAnyOther) {
+    constexpr int ansi[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+    for (int a = 0; a < 16; ++a) {
+        for (int b = 0; b < 16; ++b) {
+            FrameWriter writer(FrameStyle{true, true, false, Charset::utf8, true});
+            Screen s;
+            s.at(5, 10) = Cell{'A', static_cast<std::uint8_t>(0x10 | a)};
+            s.at(5, 11) = Cell{'B', static_cast<std::uint8_t>(0x10 | b)};
+            std::string bytes = writer.frame(s);
+            s.at(5, 11) = Cell{'C', static_cast<std::uint8_t>(0x10 | a)};
+            s.at(5, 12) = Cell{'D', static_cast<std::uint8_t>(0x10 | b)};
+            bytes += writer.frame(s);
+            const std::vector<std::pair<char, int>> want = {{'A', ansi[a]}, {'B', ansi[b]}, {'C', ansi[a]}, {'D', ansi[b]}};
+            EXPECT_EQ(linux_console_foregrounds(bytes), want) << a << " then " << b;
+        }
     }
 }
 

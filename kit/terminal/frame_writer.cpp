@@ -157,7 +157,10 @@ void FrameWriter::set_attr(std::string& out, Pen& pen, std::uint8_t attr) const 
         add(colour_parameters(bg, true, style_.truecolor));
     } else {
         if (blink != ((pen.attr & 0x80) != 0)) add(blink ? "5" : "25");
-        if (fg != (pen.attr & 15)) add(colour_parameters(fg, false, style_.truecolor));
+        if (fg != (pen.attr & 15)) {
+            if (style_.bright_is_bold && fg < 8 && (pen.attr & 15) >= 8) add("22");
+            add(colour_parameters(fg, false, style_.truecolor));
+        }
         if (bg != ((pen.attr >> 4) & 7)) add(colour_parameters(bg, true, style_.truecolor));
     }
     out += "\x1b[" + params + 'm';

@@ -35,6 +35,10 @@ struct FrameStyle {
     bool truecolor = false;
     // The character set glyphs are written in.
     Charset charset = Charset::utf8;
+    // The terminal shows a bright foreground (SGR 90-97) by switching on
+    // bold, which a later dark foreground (SGR 30-37) leaves on (the Linux
+    // console): a dark foreground after a bright one switches bold off first.
+    bool bright_is_bold = false;
 };
 
 // The SGR parameters that set foreground (or background) colour number

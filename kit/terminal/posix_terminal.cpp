@@ -12,7 +12,7 @@ namespace orbitry::kit {
 PosixTerminal::PosixTerminal(Tty& tty, TerminalKind kind)
     : tty_(tty),
       kind_(kind),
-      writer_(FrameStyle{kind.software_blink, kind.bce, kind.truecolor, kind.charset}),
+      writer_(FrameStyle{kind.software_blink, kind.bce, kind.truecolor, kind.charset, kind.linux_console}),
       decoder_(kind.esc_delay_ms, kind.charset),
       bell_(kind.linux_console) {
     const std::vector<TerminalMode> modes = terminal_modes(kind);

@@ -14,11 +14,15 @@ TerminalKind detect_terminal(const std::function<const char*(const char*)>& gete
     const char* term_value = getenv("TERM");
     const std::string_view term = term_value ? term_value : "";
     TerminalKind kind;
+    kind.linux_console = term == "linux";
     // kitty and alacritty draw SGR 5 as plain text, st too, and urxvt shows
-    // it as a bright background. kitty's and alacritty's variables survive
-    // into a tmux or screen running inside them, where blink reaches them too.
+    // it as a bright background, as the Linux console does on a framebuffer
+    // (where most consoles run today). kitty's and alacritty's variables
+    // survive into a tmux or screen running inside them, where blink reaches
+    // them too.
     kind.software_blink = term.starts_with("xterm-kitty") || term.starts_with("alacritty") ||
                           term.starts_with("rxvt") || term == "st" || term.starts_with("st-") ||
+                          kind.linux_console ||
                           set("KITTY_WINDOW_ID") || set("ALACRITTY_WINDOW_ID") ||
                           set("ALACRITTY_SOCKET") || set("ALACRITTY_LOG");
     const char* colorterm = getenv("COLORTERM");
@@ -30,7 +34,6 @@ TerminalKind detect_terminal(const std::function<const char*(const char*)>& gete
         const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), ms);
         if (ec == std::errc() && end == text.data() + text.size() && ms >= 0 && ms <= 10000) kind.esc_delay_ms = ms;
     }
-    kind.linux_console = term == "linux";
 
     // Background-colour erase. xterm and the terminals that call themselves
     // xterm (VTE, Konsole, kitty, iTerm2, Windows Terminal, macOS Terminal),

@@ -13,7 +13,8 @@ struct TerminalKind {
     // The terminal ignores SGR 5 (or shows it as a bright background), so
     // blinking cells blink in software.
     bool software_blink = false;
-    // The Linux console: its bell can be given a pitch and a length.
+    // The Linux console: its bell can be given a pitch and a length, and it
+    // shows bright foregrounds as bold (which dark ones leave on).
     bool linux_console = false;
     // Background-colour erase: erased cells take the background colour in
     // force, so a run of blanks can be erased instead of written. Only set
