@@ -185,6 +185,32 @@ TEST(Charset, NamedByTheLocale) {
     EXPECT_EQ(charset_named(""), Charset::ascii);
 }
 
+// A locale the system has no data for is read by its name, in the order
+// setlocale reads the variables.
+TEST(Charset, OfALocaleTheSystemLacks) {
+    struct Row {
+        std::map<std::string, std::string> env;
+        Charset set;
+    };
+    const Row rows[] = {
+        {{{"LANG", "en_US.UTF-8"}}, Charset::utf8},
+        {{{"LANG", "de_DE.utf8@euro"}}, Charset::utf8},
+        {{{"LANG", "fr_FR.ISO-8859-1"}}, Charset::latin1},
+        {{{"LANG", "en_US"}}, Charset::ascii},
+        {{{"LC_ALL", ""}, {"LC_CTYPE", "pt_BR.UTF-8"}, {"LANG", "pt_BR"}}, Charset::utf8},
+        {{{"LC_ALL", "xx_XX.ISO-8859-1"}, {"LC_CTYPE", "pt_BR.UTF-8"}}, Charset::latin1},
+        {{}, Charset::ascii},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(charset_of_locale_name([&r](const char* name) -> const char* {
+                      auto it = r.env.find(name);
+                      return it == r.env.end() ? nullptr : it->second.c_str();
+                  }),
+                  r.set)
+            << (r.env.empty() ? "" : r.env.begin()->second);
+    }
+}
+
 // In a single-byte set every code is one byte the set shows: the frames in
 // the line-drawing set, Latin-1's letters where the locale is Latin-1, the
 // nearest ASCII otherwise; typed bytes read back in the same set.

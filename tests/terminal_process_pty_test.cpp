@@ -294,6 +294,19 @@ TEST(TerminalProcess, PlainAsciiLocaleGetsNoByteAbove127) {
     EXPECT_NE(utf8.output().find("\u2550"), std::string::npos);
 }
 
+// A UTF-8 locale the system has no data for (a remote login's LANG, say) is
+// still UTF-8: the frames in their own glyphs, not the line-drawing set.
+TEST(TerminalProcess, MissingUtf8LocaleStillGetsUtf8) {
+    for (const char* locale : {"LANG=xx_XX.UTF-8", "LC_CTYPE=xx_XX.utf8"}) {
+        Child child({"TERM=xterm-256color", locale}, every_code);
+        ASSERT_TRUE(child.read_until("ready")) << locale;
+        child.type("x");
+        child.wait_end();
+        EXPECT_NE(child.output().find("\u2550"), std::string::npos) << locale;
+        EXPECT_EQ(child.output().find("\x1b)0"), std::string::npos) << locale;
+    }
+}
+
 // COLORTERM=truecolor: the blue of the screen is sent as 0000AA; without
 // it as the terminal's own blue.
 TEST(TerminalProcess, TruecolorTerminalGetsThePaletteItself) {

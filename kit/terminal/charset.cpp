@@ -52,6 +52,20 @@ Charset charset_named(std::string_view codeset) {
     return Charset::ascii;
 }
 
+Charset charset_of_locale_name(const std::function<const char*(const char*)>& getenv) {
+    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* value = getenv(variable);
+        if (value == nullptr || *value == '\0') continue;
+        // language[_territory][.codeset][@modifier]
+        const std::string_view name = value;
+        const std::size_t dot = name.find('.');
+        if (dot == std::string_view::npos) return Charset::ascii;
+        const std::string_view codeset = name.substr(dot + 1);
+        return charset_named(codeset.substr(0, codeset.find('@')));
+    }
+    return Charset::ascii;
+}
+
 SingleByteGlyph single_byte_glyph(Charset set, std::uint8_t ch) {
     if (ch >= 32 && ch < 127) return {static_cast<char>(ch), false};
     if (auto dec = line_drawing(ch)) return {*dec, true};

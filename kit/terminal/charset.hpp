@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -15,6 +16,13 @@ enum class Charset { utf8, latin1, ascii };
 // UTF-8, ISO-8859-1 (Latin-1), and anything else taken as plain ASCII, so
 // no byte is written that the terminal might not show.
 Charset charset_named(std::string_view codeset);
+
+// The set of a locale the system has no data for (setlocale refused it):
+// the codeset its name gives ("en_US.UTF-8" gives UTF-8), read from the
+// first of LC_ALL, LC_CTYPE and LANG that is set, as setlocale would have
+// read it; ASCII when that name gives no codeset. getenv returns nullptr
+// for a variable that is not set.
+Charset charset_of_locale_name(const std::function<const char*(const char*)>& getenv);
 
 // How a character code is written in a single-byte set: a byte of the set
 // itself, or a byte of the DEC special graphics (line-drawing) set, which

@@ -22,9 +22,13 @@ namespace orbitry::kit {
 namespace {
 
 // The character set of the user's locale. The program itself keeps the
-// "C" locale, so nothing else it does changes with the user's settings.
+// "C" locale, so nothing else it does changes with the user's settings. A
+// locale the system lacks (often one a remote login brought along) is
+// still read for the set its name gives.
 Charset locale_charset() {
-    if (std::setlocale(LC_CTYPE, "") == nullptr) return Charset::ascii;
+    if (std::setlocale(LC_CTYPE, "") == nullptr) {
+        return charset_of_locale_name([](const char* name) -> const char* { return std::getenv(name); });
+    }
     const Charset set = charset_named(nl_langinfo(CODESET));
     std::setlocale(LC_CTYPE, "C");
     return set;
