@@ -138,9 +138,10 @@ typing.addEventListener('input', (e) => {
   wake();
 });
 
-// Pasted text types its first line, as if typed key by key.
+// Pasted text types its first line, as if typed key by key; into the touch
+// keyboard's field too, which would otherwise take every line run together.
 window.addEventListener('paste', (e) => {
-  if (!mod || e.target === typing) return;
+  if (!mod) return;
   const text = (e.clipboardData?.getData('text/plain') || '').split(/\r?\n/)[0];
   for (const ch of text) key(ch, 0);
   e.preventDefault();

@@ -249,6 +249,14 @@ test('a touch screen types through its own keyboard', async () => {
   // Text typed as an on-screen keyboard types it: input events, no keydown.
   for (const ch of '12') await page.keyboard.sendCharacter(ch);
   await expectSameAsScripted(page, [...steps, 'type:12']);
+  // Pasted there too, only the first line is typed.
+  await browser.defaultBrowserContext().overridePermissions(server.url, ['clipboard-read', 'clipboard-write',
+    'clipboard-sanitized-write']);
+  await page.evaluate(() => navigator.clipboard.writeText('3\n4'));
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyV');
+  await page.keyboard.up('Control');
+  await expectSameAsScripted(page, [...steps, 'type:123']);
   await page.close();
 });
 
