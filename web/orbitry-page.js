@@ -88,13 +88,17 @@ const page = {
 
 // --- scale: whole device pixels per screen pixel where that fits ---------------
 
+// On a screen of fine pixels (a phone) the whole step can leave the text a
+// fraction of the room it has, too small to read: there the screen fills the
+// room, smoothly, once the whole step would leave more than a quarter unused.
 function fit() {
   const ratio = window.devicePixelRatio || 1;
   const room = Math.min((window.innerWidth * ratio) / WIDTH, (window.innerHeight * ratio) / HEIGHT);
-  const scale = room >= 1 ? Math.floor(room) : room;
+  let scale = room >= 1 ? Math.floor(room) : room;
+  if (ratio >= 2 && scale < room * 0.75) scale = room;
   canvas.style.width = `${(WIDTH * scale) / ratio}px`;
   canvas.style.height = `${(HEIGHT * scale) / ratio}px`;
-  canvas.classList.toggle('smooth', room < 1);
+  canvas.classList.toggle('smooth', scale !== Math.floor(scale));
 }
 
 window.addEventListener('resize', () => {

@@ -380,6 +380,15 @@ test('a window resize keeps the screen whole, in whole-pixel steps where it fits
   // And the mouse still finds its cells at the new scale.
   await perform(page, ['click:17,30']);
   await expectSameAsScripted(page, ['click:17,30']);
+  // A phone (3 device pixels to a page pixel): where the whole step would
+  // leave much of the room unused, the screen fills it; elsewhere the step stays.
+  for (const [width, height, cssWidth] of [[390, 844, 390], [844, 390, 624], [1280, 720, (640 * 5) / 3]]) {
+    await page.setViewport({ width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    const box = await (await page.$('#screen')).boundingBox();
+    assert.ok(Math.abs(box.width - cssWidth) < 0.5 && Math.abs(box.height - cssWidth * 0.625) < 0.5,
+      `${width} x ${height} at 3 device pixels: canvas ${box.width} x ${box.height}`);
+  }
   await page.close();
 });
 
