@@ -197,6 +197,12 @@ window.orbitry = {
   tones() {
     return tones.map((t) => ({ ...t }));
   },
+  // Whether the program has taken every key and click given so far and
+  // waits for the next. Keys given while it waits out a tone or an animation
+  // step are kept up to 15, as a keyboard buffer would keep them.
+  get waiting() {
+    return waker !== null;
+  },
   // "running", or "ended" once the program has ended.
   get state() {
     return mod ? state : 'loading';

@@ -48,8 +48,12 @@ async function cellPoint(page, row, col) {
   return { x: box.x + ((col - 0.5) * box.width) / 80, y: box.y + ((row - 0.5) * box.height) / 25 };
 }
 
+// Each step is given once the program waits for it, as a person waits for
+// the screen: keys typed ahead through an animation would be held only up to
+// a keyboard buffer's 15.
 async function perform(page, steps) {
   for (const step of steps) {
+    await page.waitForFunction(() => window.orbitry.waiting, { polling: 'raf' });
     const [kind, arg] = [step.slice(0, step.indexOf(':')), step.slice(step.indexOf(':') + 1)];
     if (kind === 'type') await page.keyboard.type(arg);
     else if (kind === 'key') await page.keyboard.press(KEYS[arg]);
