@@ -36,7 +36,10 @@ public:
         if (next >= actions.size()) throw PageUsedUp();
         actions[next++]();
     }
-    void sleep(int ms) override { clock += ms; }
+    void sleep(int ms) override {
+        clock += ms;
+        if (during_sleep) during_sleep();
+    }
     std::int64_t now_ms() override { return clock; }
     double audio_now() override { return audio; }
     void play(int hz, double start, int ms) override { played.push_back({hz, start, ms}); }
@@ -50,6 +53,7 @@ public:
     std::vector<DirtyRows> shown;
     std::vector<int> waits;
     std::vector<std::function<void()>> actions;
+    std::function<void()> during_sleep;  // the user's keys while the program pauses
     std::size_t next = 0;
     std::int64_t clock = 0;
     double audio = 0;
@@ -396,6 +400,33 @@ TEST(WebDevice, TonesAreQueuedOnTheAudioClockAndPausesSleep) {
     d.pause(40);
     d.pause(-3);
     EXPECT_EQ(d.now_ms(), 40);
+}
+
+TEST(WebDevice, WhileThePausesGoOnAtMostFifteenKeysAreHeldAndClicksAlwaysAre) {
+    // A paste of 20 letters, then keys and a click while the program pauses
+    // for the tones it sounds: 15 keys are left, the first ones, and the
+    // click; once the pause is over, every key is taken again.
+    FakePage page;
+    WebDevice d(page);
+    for (char c = 'a'; c < 'a' + 20; ++c) d.key_down(std::string(1, c), 0);
+    page.during_sleep = [&] {
+        d.key_down("z", 0);
+        d.mouse_pressed(0, 5, 5, 640, 400);
+    };
+    d.pause(55);
+    d.pause(110);
+    page.during_sleep = nullptr;
+    for (int i = 0; i < 20; ++i) d.key_down("1", 0);
+    std::string keys;
+    int clicks = 0;
+    while (d.queued() > 0) {
+        const auto e = d.poll(0);
+        ASSERT_TRUE(e);
+        if (e->kind == InputEvent::Kind::key) keys += e->key;
+        if (e->kind == InputEvent::Kind::mouse) ++clicks;
+    }
+    EXPECT_EQ(keys, "abcdefghijklmno" + std::string(20, '1'));
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST(WebDevice, AfterTheEndOnlyAKeyOrAClickStartsAgain) {

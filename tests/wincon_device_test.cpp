@@ -240,6 +240,27 @@ TEST_F(DeviceTest, KeysComeInOrderWithRepeatsAndReleasesIgnored) {
     EXPECT_EQ(got, (std::vector<std::string>{"\x1b", keys::extended(keys::kF1), "a", "a", "a"}));
 }
 
+TEST_F(DeviceTest, APauseKeepsNoMoreKeysThanAKeyboardBufferHolds) {
+    // A held "z" the console reports as one record repeated 20 times, as
+    // when the program was busy; the program takes one, then pauses for a
+    // tone: 15 stay of the other 19. A key typed after the pause is kept.
+    api.keys({{true, 0x5A, u'z', 20, 0}, key(0x31, u'1')});
+    dev.present(Screen{});
+    std::string got;
+    auto e = dev.poll(30);
+    ASSERT_TRUE(e);
+    got += e->key;
+    dev.pause(55);
+    EXPECT_EQ(api.slept, 55);
+    try {
+        while (true) {
+            if (auto k = dev.poll(30)) got += k->key;
+        }
+    } catch (const ScriptEnd&) {
+    }
+    EXPECT_EQ(got, std::string(16, 'z') + "1");
+}
+
 TEST_F(DeviceTest, MouseRecordsBecomeReportsOnTheCellUnderThePointer) {
     api.mouse({22, 13, 0, kMouseMoved}).mouse({22, 13, kLeftButton, 0}).mouse({22, 13, 0, 0});
     dev.present(Screen{});

@@ -88,13 +88,17 @@ const page = {
 
 // --- scale: whole device pixels per screen pixel where that fits ---------------
 
+// On a screen of fine pixels (a phone) the whole step can leave the text a
+// fraction of the room it has, too small to read: there the screen fills the
+// room, smoothly, once the whole step would leave more than a quarter unused.
 function fit() {
   const ratio = window.devicePixelRatio || 1;
   const room = Math.min((window.innerWidth * ratio) / WIDTH, (window.innerHeight * ratio) / HEIGHT);
-  const scale = room >= 1 ? Math.floor(room) : room;
+  let scale = room >= 1 ? Math.floor(room) : room;
+  if (ratio >= 2 && scale < room * 0.75) scale = room;
   canvas.style.width = `${(WIDTH * scale) / ratio}px`;
   canvas.style.height = `${(HEIGHT * scale) / ratio}px`;
-  canvas.classList.toggle('smooth', room < 1);
+  canvas.classList.toggle('smooth', scale !== Math.floor(scale));
 }
 
 window.addEventListener('resize', () => {
@@ -138,9 +142,10 @@ typing.addEventListener('input', (e) => {
   wake();
 });
 
-// Pasted text types its first line, as if typed key by key.
+// Pasted text types its first line, as if typed key by key; into the touch
+// keyboard's field too, which would otherwise take every line run together.
 window.addEventListener('paste', (e) => {
-  if (!mod || e.target === typing) return;
+  if (!mod) return;
   const text = (e.clipboardData?.getData('text/plain') || '').split(/\r?\n/)[0];
   for (const ch of text) key(ch, 0);
   e.preventDefault();
@@ -191,6 +196,12 @@ window.orbitry = {
   // Every tone so far.
   tones() {
     return tones.map((t) => ({ ...t }));
+  },
+  // Whether the program has taken every key and click given so far and
+  // waits for the next. Keys given while it waits out a tone or an animation
+  // step are kept up to 15, as a keyboard buffer would keep them.
+  get waiting() {
+    return waker !== null;
   },
   // "running", or "ended" once the program has ended.
   get state() {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "kit/held_keys.hpp"
 #include "kit/web/page_keys.hpp"
 
 namespace orbitry::kit::web {
@@ -23,6 +24,7 @@ bool screen_blinks(const Screen& screen) {
 // ---------------------------------------------------------------------------
 
 void WebDevice::push(InputEvent event) {
+    if (pausing_ && event.kind == InputEvent::Kind::key && held_keys_full(queue_)) return;
     if (queue_.size() < kQueueLimit) queue_.push_back(std::move(event));
 }
 
@@ -108,7 +110,12 @@ void WebDevice::tone(int hz, int duration_ms) {
 }
 
 void WebDevice::pause(int ms) {
-    if (ms > 0) host_.sleep(ms);
+    if (ms <= 0) return;
+    // Meanwhile the queue is the keyboard buffer (see held_keys.hpp).
+    keep_held_keys(queue_);
+    pausing_ = true;
+    host_.sleep(ms);
+    pausing_ = false;
 }
 
 }  // namespace orbitry::kit::web

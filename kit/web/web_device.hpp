@@ -52,6 +52,8 @@ public:
     void present(const Screen& screen) override;
     std::optional<InputEvent> poll(int timeout_ms) override;
     void tone(int hz, int duration_ms) override;
+    // Lets ms pass; meanwhile, and of what was queued, no more than the
+    // keys a keyboard buffer holds are kept (kit/held_keys.hpp).
     void pause(int ms) override;
     std::int64_t now_ms() override { return host_.now_ms(); }
     bool has_mouse() override { return true; }
@@ -66,6 +68,7 @@ private:
     CellRaster raster_;
     ToneQueue tones_;
     Screen shown_;
+    bool pausing_ = false;  // in pause(): keys beyond the held ones are dropped
     bool timer_running_ = false;
     int text_ticks_ = 0;
     int cursor_ticks_ = 0;

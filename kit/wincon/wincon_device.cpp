@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "kit/held_keys.hpp"
 #include "kit/size_notice.hpp"
 #include "kit/wincon/cells.hpp"
 #include "kit/wincon/keymap.hpp"
@@ -113,7 +114,11 @@ std::optional<InputEvent> WinConDevice::poll(int /*timeout_ms*/) {
 }
 
 void WinConDevice::pause(int ms) {
-    if (ms > 0) api_.sleep(ms);
+    if (ms <= 0) return;
+    // The keys already read are the keyboard buffer now (kit/held_keys.hpp):
+    // a paste or a held key's repeats beyond it are dropped.
+    keep_held_keys(events_);
+    api_.sleep(ms);
 }
 
 }  // namespace orbitry::kit::wincon

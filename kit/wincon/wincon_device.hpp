@@ -42,6 +42,8 @@ public:
     // Interrupted on Ctrl+C or Ctrl+Break.
     std::optional<InputEvent> poll(int timeout_ms) override;
     void tone(int hz, int duration_ms) override { tones_.play(hz, duration_ms); }
+    // Lets ms pass, keeping of the keys already read no more than a keyboard
+    // buffer holds (kit/held_keys.hpp).
     void pause(int ms) override;
     std::int64_t now_ms() override { return api_.now_ms(); }
     bool has_mouse() override { return api_.has_mouse(); }

@@ -48,8 +48,12 @@ async function cellPoint(page, row, col) {
   return { x: box.x + ((col - 0.5) * box.width) / 80, y: box.y + ((row - 0.5) * box.height) / 25 };
 }
 
+// Each step is given once the program waits for it, as a person waits for
+// the screen: keys typed ahead through an animation would be held only up to
+// a keyboard buffer's 15.
 async function perform(page, steps) {
   for (const step of steps) {
+    await page.waitForFunction(() => window.orbitry.waiting, { polling: 'raf' });
     const [kind, arg] = [step.slice(0, step.indexOf(':')), step.slice(step.indexOf(':') + 1)];
     if (kind === 'type') await page.keyboard.type(arg);
     else if (kind === 'key') await page.keyboard.press(KEYS[arg]);
@@ -249,6 +253,14 @@ test('a touch screen types through its own keyboard', async () => {
   // Text typed as an on-screen keyboard types it: input events, no keydown.
   for (const ch of '12') await page.keyboard.sendCharacter(ch);
   await expectSameAsScripted(page, [...steps, 'type:12']);
+  // Pasted there too, only the first line is typed.
+  await browser.defaultBrowserContext().overridePermissions(server.url, ['clipboard-read', 'clipboard-write',
+    'clipboard-sanitized-write']);
+  await page.evaluate(() => navigator.clipboard.writeText('3\n4'));
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyV');
+  await page.keyboard.up('Control');
+  await expectSameAsScripted(page, [...steps, 'type:123']);
   await page.close();
 });
 
@@ -372,6 +384,15 @@ test('a window resize keeps the screen whole, in whole-pixel steps where it fits
   // And the mouse still finds its cells at the new scale.
   await perform(page, ['click:17,30']);
   await expectSameAsScripted(page, ['click:17,30']);
+  // A phone (3 device pixels to a page pixel): where the whole step would
+  // leave much of the room unused, the screen fills it; elsewhere the step stays.
+  for (const [width, height, cssWidth] of [[390, 844, 390], [844, 390, 624], [1280, 720, (640 * 5) / 3]]) {
+    await page.setViewport({ width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    const box = await (await page.$('#screen')).boundingBox();
+    assert.ok(Math.abs(box.width - cssWidth) < 0.5 && Math.abs(box.height - cssWidth * 0.625) < 0.5,
+      `${width} x ${height} at 3 device pixels: canvas ${box.width} x ${box.height}`);
+  }
   await page.close();
 });
 
