@@ -116,18 +116,13 @@ void PosixTerminal::hold_while_too_small() {
 // Input and waiting
 // ---------------------------------------------------------------------------
 
-std::size_t PosixTerminal::keys_held() const {
-    return static_cast<std::size_t>(
-        std::count_if(events_.begin(), events_.end(), [](const InputEvent& e) { return e.kind == InputEvent::Kind::key; }));
-}
-
 // While the program pauses, the queue is the keyboard buffer: no more than
 // kHeldKeys keys (the newest beyond them dropped). Mouse reports take no
 // room there; plain motion is merged into the motion before it, as only
 // the pointer's last place matters.
 void PosixTerminal::hold(InputEvent event) {
     if (event.kind == InputEvent::Kind::key) {
-        if (keys_held() < kHeldKeys) events_.push_back(std::move(event));
+        if (!held_keys_full(events_)) events_.push_back(std::move(event));
         return;
     }
     const auto plain_motion = [](const InputEvent& e) {
@@ -138,18 +133,6 @@ void PosixTerminal::hold(InputEvent event) {
         return;
     }
     events_.push_back(std::move(event));
-}
-
-// Keys beyond kHeldKeys already queued when a pause begins (a paste read in
-// one go) are dropped too.
-void PosixTerminal::trim_to_held() {
-    std::deque<InputEvent> kept;
-    std::size_t keys = 0;
-    for (InputEvent& e : events_) {
-        if (e.kind == InputEvent::Kind::key && ++keys > kHeldKeys) continue;
-        kept.push_back(std::move(e));
-    }
-    events_ = std::move(kept);
 }
 
 // Moves decoded events to the queue; while holding, as hold() allows.
@@ -207,7 +190,8 @@ std::optional<InputEvent> PosixTerminal::poll(int /*timeout_ms*/) {
 
 void PosixTerminal::pause(int ms) {
     const std::int64_t deadline = now_ms() + std::max(ms, 0);
-    trim_to_held();
+    // Keys beyond the buffer already queued (a paste read in one go) go too.
+    keep_held_keys(events_);
     while (true) {
         service();
         if (now_ms() >= deadline) return;

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "kit/device.hpp"
+#include "kit/held_keys.hpp"
 #include "kit/terminal/bell.hpp"
 #include "kit/terminal/frame_writer.hpp"
 #include "kit/terminal/key_decoder.hpp"
@@ -25,7 +26,7 @@ public:
     // keyboard buffer does; further ones are dropped, so a held key or a
     // paste into a list leaves no more than this much work behind. While
     // the program reads (a prompt), every key is kept.
-    static constexpr std::size_t kHeldKeys = 15;
+    static constexpr std::size_t kHeldKeys = kit::kHeldKeys;
     // Software blink: each phase lasts this long (4 phase changes a second).
     static constexpr std::int64_t kBlinkPhaseMs = 250;
 
@@ -63,8 +64,6 @@ private:
     void read_input(bool holding);
     void collect(bool holding);
     void hold(InputEvent event);
-    void trim_to_held();
-    std::size_t keys_held() const;
     void wait_step(std::int64_t until, bool holding);
 
     Tty& tty_;
