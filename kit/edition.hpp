@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "kit/console.hpp"
@@ -16,6 +17,11 @@ namespace orbitry::kit {
 // the program's own on a normal end, 1 after "Illegal function call" or
 // any other failure (the edition says how it reports them).
 int run_edition(const std::function<int(Console&)>& program);
+
+// The message of a run that a failure ended, shown once the device is
+// given back: "Illegal function call", or the failure's own words after
+// "orbitry: ". Called only inside a catch block, of the failure caught.
+std::string failure_message();
 
 // The lines of --help that differ between editions, each ending in a line
 // end: `start` is the line that says where the main menu starts (it begins

@@ -50,9 +50,9 @@ int run_on_terminal(const std::function<int(Console&)>& program) {
     kind.charset = locale_charset();
     RealTty tty(STDIN_FILENO, STDOUT_FILENO);
     std::optional<PosixTerminal> terminal;
-    auto fail = [&terminal](const char* message) {
+    auto fail = [&terminal](const std::string& message) {
         if (terminal) terminal->restore();
-        std::fprintf(stderr, "%s\n", message);
+        std::fprintf(stderr, "%s\n", message.c_str());
         return 1;
     };
     try {
@@ -61,12 +61,8 @@ int run_on_terminal(const std::function<int(Console&)>& program) {
         const int status = program(con);
         terminal->restore();
         return status;
-    } catch (const IllegalFunctionCall&) {
-        return fail("Illegal function call");
-    } catch (const std::exception& e) {
-        return fail((std::string("orbitry: ") + e.what()).c_str());
     } catch (...) {
-        return fail("orbitry: unexpected error");
+        return fail(failure_message());
     }
 }
 

@@ -122,12 +122,8 @@ int run_edition(const std::function<int(Console&)>& program) {
             Console con(device);
             status = program(con);
             con.present();
-        } catch (const IllegalFunctionCall&) {
-            message = "Illegal function call";
-        } catch (const std::exception& e) {
-            message = std::string("orbitry: ") + e.what();
         } catch (...) {
-            message = "orbitry: unexpected error";
+            message = failure_message();
         }
         page_ended(status, message.c_str());
         device.await_restart();

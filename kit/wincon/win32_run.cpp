@@ -156,12 +156,8 @@ int run_edition(const std::function<int(Console&)>& program) {
     } catch (const wincon::Interrupted&) {
         give_back();
         return wincon::kInterruptStatus;
-    } catch (const IllegalFunctionCall&) {
-        return fail_with("Illegal function call");
-    } catch (const std::exception& e) {
-        return fail_with(std::string("orbitry: ") + e.what());
     } catch (...) {
-        return fail_with("orbitry: unexpected error");
+        return fail_with(failure_message());
     }
 }
 
