@@ -42,6 +42,27 @@ void print_whole(kit::Console& con, double value) {
     }
 }
 
+int print_result_rows(kit::Console& con, const ResultRows& rows, int top) {
+    int row = top;
+    for (const ResultRow& r : rows.rows()) {
+        if (!r.empty()) {
+            con.locate(row, r.column);
+            const std::string_view text = r.text;
+            std::size_t begin = 0;
+            for (const RowItem& item : r.items) {
+                if (item.mask.empty()) {
+                    con.print(text.substr(begin, item.end - begin));
+                } else {
+                    con.print_mask(item.mask, rows.figure(item.field).value);
+                }
+                begin = item.end;
+            }
+        }
+        ++row;
+    }
+    return row;
+}
+
 bool check_another(kit::Console& con, std::string_view question, std::int16_t& answer) {
     // The message list: element 0 holds the question, the others stay empty.
     std::vector<std::string> lines(11);

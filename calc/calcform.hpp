@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/resultrows.hpp"
 #include "kit/console.hpp"
 
 namespace orbitry::calc {
@@ -68,6 +69,12 @@ void open_window(kit::Console& con, int top, int left, int bottom, int right,
 // the 64-bit range (only from populations near the single-precision limit)
 // is printed as the single-precision free-form number it came from.
 void print_whole(kit::Console& con, double value);
+
+// Print a results window's rows, the first at row top: each row located at
+// its column and its items printed one by one as the rows hold them (masked
+// items without the fit test); an empty row is skipped. Returns the row
+// after the last.
+int print_result_rows(kit::Console& con, const ResultRows& rows, int top);
 
 // The end of a pass: wait for a key, then ask question ("Check Another ...")
 // in the question box at the upper-right quarter. answer carries the last

@@ -7,42 +7,22 @@
 #include <string>
 
 #include "calc/calcform.hpp"
+#include "calc/defenserows.hpp"
 #include "calc/defenserules.hpp"
 
 namespace orbitry::calc {
 
 namespace {
 
-void show_results(kit::Console& con, bool starbase, const Defense& d) {
+void show_results(kit::Console& con, const DefenseCase& planet) {
     con.set_colours(3, 1);
     con.cls();
     con.set_colours(0, 15);
-    int row = 14;
-    open_window(con, row, 5, 20, 65, "Planet Defenses");
-
-    auto line = [&] { con.locate(row++, 5); };
-    line();
-    con.print("Total Beam Tech Level is =");
-    con.print_number(d.beam_tech);
-    line();
-    con.print("Total Number of Defensive Beams =");
-    con.print_number(d.beams);
-    line();
-    con.print("Total Number of Fighters =");
-    con.print_number(d.fighters);
-    con.print(" of Which ");
-    con.print_number(d.regenerated);
-    con.print(" are Regenerated.");
-    if (!starbase) {
-        line();
-        con.print("This Planet DOES NOT have a Starbase");
-    }
-    line();
-    con.print("The planet has shield equal to that of a");
-    con.print_number(d.shield);
-    con.print("KT ship");
-    ++row;
-    line();
+    open_window(con, 14, 5, 20, 65, "Planet Defenses");
+    ResultRows rows(kDefenseFields);
+    defense_rows(planet, rows);
+    const int after = print_result_rows(con, rows, 14);
+    con.locate(after + 1, 5);
     con.print("Press any key to continue...");
 }
 
@@ -70,8 +50,7 @@ void PLANETDF(kit::Console& con) {
             con.locate(9, 20);
         }
 
-        const Defense d = planet_defense(outposts, base_defenses, base_beam_tech, base_fighters);
-        show_results(con, starbase, d);
+        show_results(con, DefenseCase{outposts, base_defenses, base_beam_tech, base_fighters});
     } while (check_another(con, "Check Another Planet ?", answer));
     leave_calculator(con);
 }

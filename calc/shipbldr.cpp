@@ -10,6 +10,7 @@
 
 #include "calc/calcform.hpp"
 #include "calc/catalogue.hpp"
+#include "calc/shiprows.hpp"
 #include "calc/shiprules.hpp"
 #include "kit/popmenu.hpp"
 #include "kit/row25.hpp"
@@ -44,7 +45,6 @@ struct Picks {
 struct Torpedoes {
     std::string answer;
     float count = 0;
-    float cost = 0;
 };
 
 // One pop-up menu in the builder's colours; title and position are set
@@ -133,58 +133,20 @@ Torpedoes ask_torpedoes(kit::Console& con, const ShipPrice& price) {
         t.count = ask_fitting(con, kCountQuestion,
                               [&price](float count) { return torpedo_count_fits(price, count); },
                               true);
-    t.cost = torpedo_cost(price, t.count);
     return t;
 }
 
 // The result window, over whatever the last list and the torpedo window left
-// (the screen is not cleared first); a hull without beam weapons or tubes
-// shows no name for them.
-void show_ship(kit::Console& con, const Picks& picks, const ShipPrice& price,
-               const Torpedoes& torpedoes) {
-    const std::vector<std::string> captions = field_captions();
+// (the screen is not cleared first).
+void show_ship(kit::Console& con, const Picks& picks, const Torpedoes& torpedoes) {
     con.set_colours(0, 15);
-    int row = 3;
     open_window(con, 3, 4, 21, 60, "The Ship");
-
-    auto next_line = [&] { con.locate(row++, 5); };
-    next_line();
-    con.print("Cost of Ship is             =");
-    con.print_number(price.mc);
-    con.print("MC.");
-    next_line();
-    con.print("Amount of Tritanium Needed  =");
-    con.print_number(price.tritanium);
-    next_line();
-    con.print("Amount of Duranium Needed   =");
-    con.print_number(price.duranium);
-    next_line();
-    con.print("Amount of Molybodium Needed =");
-    con.print_number(price.molybdenum);
-    for (int f = field::name; f <= field::bays; ++f) {
-        next_line();
-        con.print(captions[static_cast<std::size_t>(f - 1)]);
-        con.print(": ");
-        con.print(picks.hull->text(f));
-        if (f == field::engines) {
-            con.print("  ");
-            con.print(picks.engine->name);
-        } else if (f == field::beams) {
-            con.print("  ");
-            con.print(picks.beam != nullptr ? picks.beam->name : "");
-        } else if (f == field::tubes) {
-            con.print("  ");
-            con.print(picks.torpedo != nullptr ? picks.torpedo->name : "");
-        }
-    }
-    next_line();
-    if (builds_torpedoes(torpedoes.answer)) {
-        con.print_number(torpedoes.count);
-        con.print("torpedo(s) were built at a cost of ");
-        con.print_number(torpedoes.cost);
-        con.print(" MC.");
-    }
-    next_line();
+    ResultRows rows(kShipFields);
+    ship_rows(ShipCase{picks.hull, picks.engine, picks.beam, picks.torpedo,
+                       builds_torpedoes(torpedoes.answer), torpedoes.count},
+              rows);
+    const int after = print_result_rows(con, rows, 3);
+    con.locate(after, 5);
     con.print("Press any key to continue...");
 }
 
@@ -196,7 +158,7 @@ bool run_pass(kit::Console& con, Visit& v) {
     con.set_colours(0, 15);
     Torpedoes torpedoes;
     if (picks.torpedo != nullptr) torpedoes = ask_torpedoes(con, price);
-    show_ship(con, picks, price, torpedoes);
+    show_ship(con, picks, torpedoes);
     return check_another(con, "Check Another Ship ?", v.answer);
 }
 

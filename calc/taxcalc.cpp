@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/calcform.hpp"
+#include "calc/taxrows.hpp"
 #include "calc/taxrules.hpp"
 #include "kit/popmenu.hpp"
 
@@ -40,65 +41,15 @@ std::vector<std::string> list_of(const Texts& texts) {
     return list;
 }
 
-void show_results(kit::Console& con, float rate, float natives, float colonists, int government,
-                  int race, const TaxResult& t) {
+void show_results(kit::Console& con, const TaxCase& planet) {
     con.set_colours(3, 1);
     con.cls();
     con.set_colours(0, 15);
-    int row = 7;
-    open_window(con, row, 5, 19, 65, "Planet Results");
-
-    auto line = [&](int col) { con.locate(row++, col); };
-    line(5);
-    con.print(" The Planet Has The Following :");
-    line(5);
-    con.print_mask("###,###,###", natives);
-    con.print(" ");
-    con.print(kRaces[static_cast<std::size_t>(race - 1)]);
-    con.print(" Natives.");
-    line(5);
-    con.print_mask("###,###,###", colonists);
-    con.print(" Colonists.");
-    line(5);
-    con.print("The Goverment is ");
-    con.print(kGovernments[static_cast<std::size_t>(government - 1)]);
-    line(5);
-    con.print("Max amount of tax collected @ %");
-    con.print_number(rate);
-    con.print("is = ");
-    print_whole(con, t.maximum_tax);
-    if (t.colonists_short) {
-        line(5);
-        con.print("Amount collected now is =");
-        print_whole(con, t.collected);
-        con.print("due to the Number of Colonists");
-        line(20);
-        con.print("You Need");
-        con.print_mask("#,###,###", t.colonists_needed);
-        con.print(" more Colonists.");
-    }
-    if (t.surplus) {
-        line(5);
-        con.print("You Have ");
-        con.print_mask("#,###,###", t.spare_colonists);
-        con.print(" extra Colonists.");
-    }
-    line(5);
-    con.print("Max Tax Collected at %5  is=");
-    print_whole(con, t.tax_at_5);
-    line(5);
-    con.print("Max Tax Collected at %7  is=");
-    print_whole(con, t.tax_at_7);
-    line(5);
-    con.print("Max Tax Collected at %10 is=");
-    print_whole(con, t.tax_at_10);
-    if (t.bovinoid) {
-        line(5);
-        con.print("Extra Supplies Every turn=");
-        print_whole(con, t.supplies);
-    }
-    ++row;
-    line(5);
+    open_window(con, 7, 5, 19, 65, "Planet Results");
+    ResultRows rows(kTaxFields);
+    tax_rows(planet, rows);
+    const int after = print_result_rows(con, rows, 7);
+    con.locate(after + 1, 5);
     con.print("Press any key to continue...");
 }
 
@@ -127,8 +78,7 @@ void TAXCALC(kit::Console& con) {
         const int government = choose(con, "Select Goverment ...", "2:12", governments, selection);
         const int race = choose(con, "Select Native Race ...", "7:25", races, selection);
 
-        const TaxResult t = planet_tax(rate, natives, colonists, government, race);
-        show_results(con, rate, natives, colonists, government, race, t);
+        show_results(con, TaxCase{rate, natives, colonists, government, race});
     } while (check_another(con, "Check Another Planet ?", answer));
     leave_calculator(con);
 }

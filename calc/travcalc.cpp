@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/calcform.hpp"
+#include "calc/travelrows.hpp"
 #include "calc/travelrules.hpp"
 
 namespace orbitry::calc {
@@ -20,33 +21,15 @@ float ask_coordinate(kit::Console& con, int row, const char* prompt, int answer_
                       coordinate_fits);
 }
 
-void show_results(kit::Console& con, const Trip& trip, float speed) {
+void show_results(kit::Console& con, const TravelCase& trip) {
     con.set_colours(3, 1);
     con.cls();
     con.set_colours(0, 15);
-    int row = 6;
-    open_window(con, row, 5, 20, 65, "Distances & Times");
-
-    auto line = [&] { con.locate(row++, 5); };
-    line();
-    con.print("Time Needed (in Theory)=");
-    con.print_number(trip.theory_time);
-    line();
-    con.print("Time Needed (Actually)=");
-    con.print_number(trip.actual_time);
-    line();
-    con.print("Distance Travelled =");
-    print_whole(con, trip.rounded_distance);
-    ++row;
-    for (std::int16_t w = 1; w <= 9; ++w) {
-        line();
-        con.print("At Warp");
-        con.print_integer(w);
-        con.print(", The Time Needed is =");
-        con.print_number(warp_time(trip.distance, w, speed));
-    }
-    ++row;
-    line();
+    open_window(con, 6, 5, 20, 65, "Distances & Times");
+    ResultRows rows(kTravelFields);
+    travel_rows(trip, rows);
+    const int after = print_result_rows(con, rows, 6);
+    con.locate(after + 1, 5);
     con.print("Press any key to continue...");
 }
 
@@ -75,8 +58,7 @@ void TRAVCALC(kit::Console& con) {
             con.input_string("Do you have Gravitonic Accelerators? (y/n) ", false);
         const float speed = speed_factor(accelerators);
 
-        const Trip trip = plan_trip(start_x, start_y, end_x, end_y, warp, speed);
-        show_results(con, trip, speed);
+        show_results(con, TravelCase{start_x, start_y, end_x, end_y, warp, speed});
     } while (check_another(con, "Check Another Distance ?", answer));
     leave_calculator(con);
 }
