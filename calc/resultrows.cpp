@@ -9,8 +9,8 @@
 
 namespace orbitry::calc {
 
-ResultRows::ResultRows(std::span<const FieldSpec> fields)
-    : fields_(fields), figures_(fields.size()) {}
+ResultRows::ResultRows(std::span<const FieldSpec> fields, Keep keep)
+    : fields_(fields), keep_rows_(keep == Keep::rows), figures_(fields.size()) {}
 
 void ResultRows::clear() {
     for (Figure& f : figures_) {
@@ -22,6 +22,7 @@ void ResultRows::clear() {
 }
 
 void ResultRows::row(int column) {
+    if (!keep_rows_) return;
     if (used_ == rows_.size()) rows_.emplace_back();
     ResultRow& r = rows_[used_++];
     r.column = column;
@@ -32,6 +33,7 @@ void ResultRows::row(int column) {
 void ResultRows::empty_row() { row(); }
 
 void ResultRows::item(std::string_view piece, std::string_view mask, int field) {
+    if (!keep_rows_) return;
     ResultRow& r = current();
     r.text.append(piece);
     r.items.push_back({static_cast<std::uint16_t>(r.text.size()), mask, field});
@@ -39,43 +41,54 @@ void ResultRows::item(std::string_view piece, std::string_view mask, int field) 
 
 void ResultRows::record(int field, std::string_view printed, double value) {
     Figure& f = figures_[static_cast<std::size_t>(field)];
-    const std::size_t first = printed.find_first_not_of(' ');
-    const std::size_t last = printed.find_last_not_of(' ');
+    std::size_t first = 0;
+    std::size_t last = printed.size();
+    while (first < last && printed[first] == ' ') ++first;
+    while (last > first && printed[last - 1] == ' ') --last;
     f.shown = true;
-    f.text.assign(first == std::string_view::npos ? std::string_view{}
-                                                  : printed.substr(first, last - first + 1));
+    f.text.assign(printed.data() + first, last - first);
     f.value = value;
 }
 
 void ResultRows::text(std::string_view piece) { item(piece); }
 
+// Each number is written into printed_, kept from call to call, recorded as
+// its figure and, with the blank print number adds, made an item.
+
 void ResultRows::integer(std::int64_t value) {
-    std::string printed = kit::number_text(value);
-    printed.push_back(' ');
-    item(printed);
+    if (!keep_rows_) return;
+    printed_.clear();
+    kit::append_number_text(printed_, value);
+    printed_.push_back(' ');
+    item(printed_);
 }
 
 void ResultRows::number(int field, float value) {
-    std::string printed = kit::number_text(value);
-    record(field, printed, value);
-    printed.push_back(' ');
-    item(printed);
+    printed_.clear();
+    kit::append_number_text(printed_, value);
+    record(field, printed_, value);
+    printed_.push_back(' ');
+    item(printed_);
 }
 
 void ResultRows::whole(int field, double value) {
     constexpr double kInt64Limit = 9223372036854775808.0;  // 2^63
-    std::string printed = std::fabs(value) < kInt64Limit
-                              ? kit::number_text(static_cast<std::int64_t>(value))
-                              : kit::number_text(static_cast<float>(value));
-    record(field, printed, value);
-    printed.push_back(' ');
-    item(printed);
+    printed_.clear();
+    if (std::fabs(value) < kInt64Limit) {
+        kit::append_number_text(printed_, static_cast<std::int64_t>(value));
+    } else {
+        kit::append_number_text(printed_, static_cast<float>(value));
+    }
+    record(field, printed_, value);
+    printed_.push_back(' ');
+    item(printed_);
 }
 
 void ResultRows::mask(int field, std::string_view mask, double value) {
-    const std::string printed = kit::mask_text(mask, value);
-    record(field, printed, value);
-    item(printed, mask, field);
+    printed_.clear();
+    kit::append_mask_text(printed_, mask, value);
+    record(field, printed_, value);
+    item(printed_, mask, field);
 }
 
 void ResultRows::shown_text(int field, std::string_view text, double value) {

@@ -52,7 +52,12 @@ struct ResultRow {
 // storage, so a long run of cases allocates nothing once it has warmed up.
 class ResultRows {
 public:
-    explicit ResultRows(std::span<const FieldSpec> fields);
+    // What is kept: the rows and their figures, or (for a reader that wants
+    // the figures alone, such as a sheet written as CSV) the figures only,
+    // rows() then staying empty.
+    enum class Keep { rows, figures };
+
+    explicit ResultRows(std::span<const FieldSpec> fields, Keep keep = Keep::rows);
 
     // --- filled by a calculator's rows function --------------------------
     // Forget the last case.
@@ -88,9 +93,11 @@ private:
     void record(int field, std::string_view printed, double value);
 
     std::span<const FieldSpec> fields_;
+    bool keep_rows_;
     std::vector<Figure> figures_;
     std::vector<ResultRow> rows_;
     std::size_t used_ = 0;
+    std::string printed_;  // the number being printed
 };
 
 // A row's text from column 5 as the screen shows it: blanks up to its own

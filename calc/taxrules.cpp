@@ -71,6 +71,13 @@ TaxResult planet_tax(float rate, float natives, float colonists, int government,
 }
 
 bool tax_figures_fit(float rate, float natives, float colonists) {
+    // Populations up to 1e30 at a rate the calculator takes keep every
+    // figure below about 1e33, far inside the range: no need to try each
+    // government and race.
+    constexpr float kSurelyFits = 1e30f;
+    if (rate >= 0.0f && rate <= 101.0f && std::fabs(natives) <= kSurelyFits &&
+        std::fabs(colonists) <= kSurelyFits)
+        return true;
     for (int g = 1; g <= kTaxListItems; ++g) {
         const float factor = government_factor(g);
         // The intermediate products of every tax, not only the rounded result.

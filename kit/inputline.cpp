@@ -4,6 +4,7 @@
 #include "kit/inputline.hpp"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <system_error>
@@ -91,9 +92,13 @@ NumberLine parse_number_line(std::string_view line) {
     const bool negative = cur.take('-');
     if (!negative) cur.take('+');
 
-    // Mantissa digits without the point and without leading zeros; every
+    // The significant digits (after leading zeros, without the point) are
+    // counted, and the first of them gathered into a whole number; every
     // digit after the point moves the exponent down by one.
-    std::string mantissa;
+    const std::size_t digits_from = cur.at;
+    std::size_t significant = 0;
+    std::uint64_t leading = 0;  // the first kLeadingDigits significant digits
+    constexpr std::size_t kLeadingDigits = 18;
     long exponent = 0;
     bool point = false;
     bool any_digit = false;
@@ -102,13 +107,17 @@ NumberLine parse_number_line(std::string_view line) {
         if (is_digit(c)) {
             any_digit = true;
             if (point) --exponent;
-            if (!mantissa.empty() || c != '0') mantissa.push_back(c);
+            if (significant > 0 || c != '0') {
+                if (significant < kLeadingDigits) leading = leading * 10 + static_cast<std::uint64_t>(c - '0');
+                ++significant;
+            }
         } else if (c == '.' && !point) {
             point = true;
         } else {
             break;
         }
     }
+    const std::size_t digits_to = cur.at;
     if (!any_digit) return redo();
 
     if (cur.take_either('E', 'e') || cur.take_either('D', 'd')) {
@@ -130,7 +139,38 @@ NumberLine parse_number_line(std::string_view line) {
     cur.skip_blanks();
     if (!cur.done()) return redo();
 
-    if (mantissa.empty()) return accepted(0.0f);  // all zeros, whatever the exponent
+    if (significant == 0) return accepted(0.0f);  // all zeros, whatever the exponent
+#if FLT_EVAL_METHOD == 0
+    // Up to 7 digits (trailing zeros taken into the exponent) and a power of
+    // ten up to 10: both exact in single precision, so one multiplication or
+    // division, rounded once, is the correctly rounded value, as the full
+    // reading below gives.
+    if (significant <= kLeadingDigits) {
+        std::uint64_t m = leading;
+        long e = exponent;
+        std::size_t n = significant;
+        while (m % 10 == 0) {
+            m /= 10;
+            ++e;
+            --n;
+        }
+        if (n <= 7 && e >= -10 && e <= 10) {
+            static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                                1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+            const auto mf = static_cast<float>(m);
+            const float v = e >= 0 ? mf * kPowers[e] : mf / kPowers[-e];
+            return accepted(negative ? -v : v);
+        }
+    }
+#endif
+    // The mantissa's significant digits as text, for the full reading.
+    std::string mantissa;
+    mantissa.reserve(significant);
+    for (std::size_t i = digits_from; i < digits_to; ++i) {
+        const char c = line[i];
+        if (is_digit(c) && (!mantissa.empty() || c != '0')) mantissa.push_back(c);
+    }
+
     // Power of ten of the first significant digit decides which way a value
     // out of range has gone: up to overflow or down to nothing.
     const bool large = exponent + static_cast<long>(mantissa.size()) > 0;

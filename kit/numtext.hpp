@@ -19,4 +19,9 @@ std::string number_text(std::int64_t value);
 // width, or "%" and the overflowing text.
 std::string mask_text(std::string_view mask, double value);
 
+// The same texts appended to out, for callers that write many numbers.
+void append_number_text(std::string& out, float value);
+void append_number_text(std::string& out, std::int64_t value);
+void append_mask_text(std::string& out, std::string_view mask, double value);
+
 }  // namespace orbitry::kit

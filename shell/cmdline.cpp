@@ -8,6 +8,9 @@ namespace orbitry::shell {
 namespace {
 
 constexpr std::string_view kUsage = "usage: orbitry [--help | --version]\n";
+// The second usage line of --help: the calculators' subcommands.
+constexpr std::string_view kCommandsUsage =
+    "       orbitry distance|tax|defense|ship|list ... (see below)\n";
 
 constexpr std::string_view kVersion =
     "orbitry 3.0\n"
@@ -23,6 +26,16 @@ constexpr std::string_view kHelpKeys =
     "  --help     show this help and exit\n"
     "  --version  show the version and the licence and exit\n"
     "\n"
+    "The calculators from the command line, with no screen (COMMAND --help for\n"
+    "each one's options):\n"
+    "  orbitry distance --from X,Y --to X,Y --warp W [--accelerators]\n"
+    "  orbitry tax --rate R --natives N --colonists C --government G --race R\n"
+    "  orbitry defense --outposts N --base-defenses N [--base-beam-tech T] ...\n"
+    "  orbitry ship --race R --hull H --engine-tech T [--beam-tech T] ...\n"
+    "  orbitry list races | hulls RACE | governments | native-races | ...\n"
+    "Each prints the result window's rows, or with --format csv or json its\n"
+    "figures; --input FILE answers a sheet of cases, one CSV row each.\n"
+    "\n"
     "Keys: Up, Down, PgUp, PgDn, Home, End and a first letter move in menus and\n"
     "lists; Enter takes, Esc cancels. Numbers are typed and ended with Enter.\n"
     "In a question, Left, Right, N and Y choose and Enter answers. Any key leaves\n";
@@ -36,7 +49,7 @@ CommandLine read_command_line(int argc, const char* const* argv, const kit::Edit
         if (arg == "--version") return {false, std::string(kVersion), {}, 0};
         if (arg == "--help") {
             std::string text(kUsage);
-            text.append(kHelpTitle).append(help.start).append(kHelpKeys).append(help.closing);
+            text.append(kCommandsUsage).append(kHelpTitle).append(help.start).append(kHelpKeys).append(help.closing);
             return {false, text, {}, 0};
         }
     }

@@ -1,12 +1,20 @@
-// The program's entry: --help and --version answered at once, otherwise the
-// main menu on this edition's device.
+// The program's entry: a calculator's subcommand answered from the command
+// line, --help and --version at once, otherwise the main menu on this
+// edition's device.
 #include <cstdio>
+
+#if ORBITRY_CLI
+#include "cli/cli.hpp"
+#endif
 
 #include "kit/edition.hpp"
 #include "shell/cmdline.hpp"
 #include "shell/mainmenu.hpp"
 
 int main(int argc, char** argv) {
+#if ORBITRY_CLI
+    if (orbitry::cli::is_subcommand(argc, argv)) return orbitry::cli::run_process(argc, argv);
+#endif
     const orbitry::shell::CommandLine asked = orbitry::shell::read_command_line(argc, argv, orbitry::kit::edition_help());
     if (asked.start) return orbitry::kit::run_edition(orbitry::shell::MAINMENU);
     std::fputs(asked.out.c_str(), stdout);

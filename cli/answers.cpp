@@ -1,0 +1,126 @@
+// Answers read as the screens read them: kit's prompted-input rules for
+// numbers and texts, the lists' items by number or text.
+#include "cli/answers.hpp"
+
+#include <cctype>
+
+#include "kit/inputline.hpp"
+
+namespace orbitry::cli {
+
+namespace {
+
+constexpr std::size_t kQuotedMost = 40;  // longer values are cut in messages
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+bool same_text(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CaseReader::given(int option) const {
+    return answers_[static_cast<std::size_t>(option)].has_value();
+}
+
+std::string_view CaseReader::text(int option) const {
+    const auto& a = answers_[static_cast<std::size_t>(option)];
+    return a ? *a : std::string_view{};
+}
+
+bool CaseReader::refuse(int option, std::string message) {
+    if (!refusal_) refusal_ = Refusal{option, false, std::move(message)};
+    return false;
+}
+
+bool CaseReader::missing(int option, std::string_view why) {
+    if (!refusal_) refusal_ = Refusal{option, true, std::string(why)};
+    return false;
+}
+
+std::string CaseReader::quoted(std::string_view text) {
+    std::string q = "\"";
+    for (std::size_t i = 0; i < text.size() && i < kQuotedMost; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        q.push_back(c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c));
+    }
+    if (text.size() > kQuotedMost) q.append("...");
+    q.push_back('"');
+    return q;
+}
+
+std::string out_of_range(std::string_view what, std::string_view range) {
+    return std::string(what).append(" is out of range (").append(range).append(")");
+}
+
+std::string too_large_for_figures(std::string_view what) {
+    return std::string(what).append(" makes a figure too large (Overflow)");
+}
+
+bool CaseReader::number_part(int option, std::string_view part, std::string_view text, float& value) {
+    if (refusal_) return false;
+    const kit::NumberLine line = kit::parse_number_line(text);
+    if (line.verdict == kit::LineVerdict::ok) {
+        value = line.value;
+        return true;
+    }
+    std::string what = part.empty() ? quoted(text) : std::string(part).append(" ").append(quoted(text));
+    return refuse(option, what.append(line.verdict == kit::LineVerdict::overflow
+                                          ? " is too large (Overflow)"
+                                          : " is not a number"));
+}
+
+bool CaseReader::number(int option, float& value, std::string_view why) {
+    if (refusal_) return false;
+    if (!given(option)) return missing(option, why);
+    return number_part(option, {}, text(option), value);
+}
+
+bool CaseReader::answer_text(int option, std::string& value) {
+    if (refusal_) return false;
+    kit::StringLine line = kit::parse_string_line(text(option));
+    if (line.verdict != kit::LineVerdict::ok)
+        return refuse(option, quoted(text(option)).append(" is not one answer (Redo from start)"));
+    value = std::move(line.value);
+    return true;
+}
+
+bool CaseReader::choice(int option, std::span<const std::string_view> items,
+                        std::string_view list_command, int& item, std::string_view why) {
+    if (refusal_) return false;
+    if (!given(option)) return missing(option, why);
+    const std::string_view given_text = trimmed(text(option));
+    const bool digits = !given_text.empty() && given_text.size() <= 4 &&
+                        given_text.find_first_not_of("0123456789") == std::string_view::npos;
+    if (digits) {
+        int n = 0;
+        for (char c : given_text) n = n * 10 + (c - '0');
+        if (n >= 1 && static_cast<std::size_t>(n) <= items.size()) {
+            item = n;
+            return true;
+        }
+    } else {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (same_text(given_text, items[i])) {
+                item = static_cast<int>(i) + 1;
+                return true;
+            }
+        }
+    }
+    return refuse(option, quoted(text(option))
+                              .append(" is not in the list (")
+                              .append(list_command)
+                              .append(")"));
+}
+
+}  // namespace orbitry::cli

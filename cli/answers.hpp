@@ -1,0 +1,79 @@
+// What the command line makes of the values given for a calculator's
+// questions: numbers read by the rules of the screen's prompted input, list
+// choices by item number or text, and the refusal that names what is wrong.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace orbitry::cli {
+
+// One option of a calculator: --name on the command line, name in a sheet's
+// header.
+struct OptionSpec {
+    std::string_view name;
+    std::string_view value;  // what its value is, for the usage ("R"); empty for a switch
+    std::string_view help;   // what it answers, for the usage
+    bool required = false;   // every case needs it (others only some, or none)
+};
+
+// The answers of one case, one for each option of its calculator, empty
+// where the option was not given. A switch given on the command line is the
+// answer "y".
+using Answers = std::span<const std::optional<std::string_view>>;
+
+// Why a case was refused: the option whose answer was refused, and either
+// what is wrong with it (starting with the value as given) or, for an
+// answer that is missing, why it is needed (possibly nothing).
+struct Refusal {
+    int option = -1;
+    bool missing = false;
+    std::string message;
+};
+
+// Reads the answers of one case; the first refusal is kept and every later
+// read fails.
+class CaseReader {
+public:
+    explicit CaseReader(Answers answers) : answers_(answers) {}
+
+    bool given(int option) const;
+    std::string_view text(int option) const;
+
+    // A number answered at a prompt: read by prompted input's rules (blanks,
+    // sign, exponent with E or D, type letters, &H and &O; an empty answer is
+    // 0). Refused as prompted input refuses it ("Redo from start",
+    // "Overflow"), and when missing, with why as the reason.
+    bool number(int option, float& value, std::string_view why = {});
+    // As number, for a part of an answer (the X of "X,Y"), named part.
+    bool number_part(int option, std::string_view part, std::string_view text, float& value);
+    // A text answered at a prompt, read by prompted input's rules for a
+    // string (a quoted text, or up to a comma with trailing blanks dropped).
+    bool answer_text(int option, std::string& value);
+    // A choice from items, the list's items in order: its item number (from
+    // 1) or its text, in any case; blanks around it are dropped. list_command
+    // names the command that shows the list.
+    bool choice(int option, std::span<const std::string_view> items, std::string_view list_command,
+                int& item, std::string_view why = {});
+
+    // Refusals that the calculators' own checks make; each returns false.
+    bool refuse(int option, std::string message);
+    bool missing(int option, std::string_view why);
+    // The value, or the part, that the checks refuse, quoted for a message.
+    static std::string quoted(std::string_view text);
+
+    const std::optional<Refusal>& refusal() const { return refusal_; }
+
+private:
+    Answers answers_;
+    std::optional<Refusal> refusal_;
+};
+
+// The phrase a refusal for an answer past a screen's range ends in, and the
+// one for an answer that would take a figure past single precision.
+std::string out_of_range(std::string_view what, std::string_view range);
+std::string too_large_for_figures(std::string_view what);
+
+}  // namespace orbitry::cli

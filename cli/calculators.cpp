@@ -1,0 +1,256 @@
+// The calculators' cases: each answer read and checked with the rules the
+// screen uses (calc/*rules), in the order the screen asks, then the result
+// rows from the function the screen prints them with (calc/*rows).
+#include "cli/calculators.hpp"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "calc/catalogue.hpp"
+#include "calc/defenserows.hpp"
+#include "calc/defenserules.hpp"
+#include "calc/shiprows.hpp"
+#include "calc/shiprules.hpp"
+#include "calc/taxrows.hpp"
+#include "calc/taxrules.hpp"
+#include "calc/travelrows.hpp"
+#include "calc/travelrules.hpp"
+
+namespace orbitry::cli {
+
+namespace {
+
+std::vector<std::string_view> views(const std::vector<std::string>& items) {
+    return {items.begin(), items.end()};
+}
+
+// --- distance ---------------------------------------------------------------
+
+enum { kFrom, kTo, kWarp, kAccelerators };
+constexpr std::array<OptionSpec, 4> kDistanceOptions = {{
+    {"from", "X,Y", "the starting planet's coordinates, each at most 3500", true},
+    {"to", "X,Y", "the ending planet's coordinates, each at most 3500", true},
+    {"warp", "W", "the warp speed wanted, at most 9", true},
+    {"accelerators", "", "the ship has gravitonic accelerators (the answer y)"},
+}};
+
+// A coordinate: refused past what fits, then past 3500, as the prompt does.
+bool coordinate(CaseReader& r, int option, std::string_view part, std::string_view text, float& v) {
+    if (!r.number_part(option, part, text, v)) return false;
+    const bool fits = calc::coordinate_fits(v);
+    if (fits && calc::coordinate_in_range(v)) return true;
+    const std::string what = std::string(part).append(" ").append(CaseReader::quoted(text));
+    return r.refuse(option, fits ? out_of_range(what, "at most 3500") : too_large_for_figures(what));
+}
+
+// "X,Y": the two coordinates the screen asks one after the other.
+bool point(CaseReader& r, int option, float& x, float& y) {
+    if (!r.given(option)) return r.missing(option, {});
+    const std::string_view text = r.text(option);
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos)
+        return r.refuse(option, CaseReader::quoted(text).append(" is not X,Y"));
+    return coordinate(r, option, "X", text.substr(0, comma), x) &&
+           coordinate(r, option, "Y", text.substr(comma + 1), y);
+}
+
+std::optional<Refusal> distance(Answers answers, calc::ResultRows& rows) {
+    CaseReader r(answers);
+    calc::TravelCase c;
+    if (!point(r, kFrom, c.start_x, c.start_y) || !point(r, kTo, c.end_x, c.end_y)) return r.refusal();
+    if (!r.number(kWarp, c.warp)) return r.refusal();
+    const bool same_point = c.start_x == c.end_x && c.start_y == c.end_y;
+    const float distance = calc::trip_distance(c.start_x, c.start_y, c.end_x, c.end_y);
+    if (!same_point && !calc::warp_fits(c.warp, distance)) {
+        r.refuse(kWarp, too_large_for_figures(CaseReader::quoted(r.text(kWarp))));
+        return r.refusal();
+    }
+    if (!calc::warp_in_range(c.warp, same_point)) {
+        r.refuse(kWarp, out_of_range(CaseReader::quoted(r.text(kWarp)),
+                                     "at most 9, and not 0 between two different points"));
+        return r.refusal();
+    }
+    if (r.given(kAccelerators)) {
+        std::string answer;
+        if (!r.answer_text(kAccelerators, answer)) return r.refusal();
+        c.speed = calc::speed_factor(answer);
+    }
+    calc::travel_rows(c, rows);
+    return std::nullopt;
+}
+
+// --- tax --------------------------------------------------------------------
+
+enum { kRate, kNatives, kColonists, kGovernment, kNativeRace };
+constexpr std::array<OptionSpec, 5> kTaxOptions = {{
+    {"rate", "R", "the tax rate imposed, 0 to 101", true},
+    {"natives", "N", "the native population on the planet", true},
+    {"colonists", "C", "the colonists on the planet", true},
+    {"government", "G", "the natives' government: item or text (orbitry list governments)", true},
+    {"race", "R", "the natives' race: item or text (orbitry list native-races)", true},
+}};
+
+std::optional<Refusal> tax(Answers answers, calc::ResultRows& rows) {
+    CaseReader r(answers);
+    calc::TaxCase p;
+    if (!r.number(kRate, p.rate)) return r.refusal();
+    if (!calc::tax_rate_in_range(p.rate)) {
+        r.refuse(kRate, out_of_range(CaseReader::quoted(r.text(kRate)), "0 to 101"));
+        return r.refusal();
+    }
+    if (!r.number(kNatives, p.natives)) return r.refusal();
+    if (!calc::tax_figures_fit(p.rate, p.natives, 0.0f)) {
+        r.refuse(kNatives, too_large_for_figures(CaseReader::quoted(r.text(kNatives))));
+        return r.refusal();
+    }
+    if (!r.number(kColonists, p.colonists)) return r.refusal();
+    if (!calc::tax_figures_fit(p.rate, p.natives, p.colonists)) {
+        r.refuse(kColonists, too_large_for_figures(CaseReader::quoted(r.text(kColonists))));
+        return r.refusal();
+    }
+    if (!r.choice(kGovernment, calc::kGovernments, "orbitry list governments", p.government) ||
+        !r.choice(kNativeRace, calc::kRaces, "orbitry list native-races", p.race))
+        return r.refusal();
+    calc::tax_rows(p, rows);
+    return std::nullopt;
+}
+
+// --- defense ----------------------------------------------------------------
+
+enum { kOutposts, kBaseDefenses, kBaseBeamTech, kBaseFighters };
+constexpr std::array<OptionSpec, 4> kDefenseOptions = {{
+    {"outposts", "N", "the defensive outposts on the planet, 0 or more", true},
+    {"base-defenses", "N", "the starbase's defences, 0 or more (0: no starbase)", true},
+    {"base-beam-tech", "T", "the starbase's beam tech, 0 to 10 (0 if not given)"},
+    {"base-fighters", "F", "the fighters on the starbase, 0 to 60 (0 if not given)"},
+}};
+
+// An optional starbase answer: 0 when not given, else refused outside its range.
+bool base_answer(CaseReader& r, int option, bool (*in_range)(float), std::string_view range, float& v) {
+    if (!r.given(option)) return true;
+    if (!r.number(option, v)) return false;
+    if (!in_range(v)) return r.refuse(option, out_of_range(CaseReader::quoted(r.text(option)), range));
+    return true;
+}
+
+std::optional<Refusal> defense(Answers answers, calc::ResultRows& rows) {
+    CaseReader r(answers);
+    calc::DefenseCase p;
+    if (!r.number(kOutposts, p.outposts)) return r.refusal();
+    if (!calc::outposts_in_range(p.outposts)) {
+        r.refuse(kOutposts, out_of_range(CaseReader::quoted(r.text(kOutposts)), "0 or more"));
+        return r.refusal();
+    }
+    if (!r.number(kBaseDefenses, p.base_defenses)) return r.refusal();
+    if (!calc::base_defenses_fit(p.outposts, p.base_defenses)) {
+        r.refuse(kBaseDefenses, too_large_for_figures(CaseReader::quoted(r.text(kBaseDefenses))));
+        return r.refusal();
+    }
+    if (!calc::base_defenses_in_range(p.base_defenses)) {
+        r.refuse(kBaseDefenses, out_of_range(CaseReader::quoted(r.text(kBaseDefenses)), "0 or more"));
+        return r.refusal();
+    }
+    // Without a starbase the screen asks nothing more.
+    if (p.base_defenses != 0.0f &&
+        (!base_answer(r, kBaseBeamTech, calc::base_beam_tech_in_range, "0 to 10", p.base_beam_tech) ||
+         !base_answer(r, kBaseFighters, calc::base_fighters_in_range, "0 to 60", p.base_fighters)))
+        return r.refusal();
+    calc::defense_rows(p, rows);
+    return std::nullopt;
+}
+
+// --- ship -------------------------------------------------------------------
+
+enum { kRace, kHull, kEngineTech, kBeamTech, kBeamChoice, kTorpedoTech, kTorpedoChoice, kTorpedoes };
+constexpr std::array<OptionSpec, 8> kShipOptions = {{
+    {"race", "R", "the race: item or text (orbitry list races)", true},
+    {"hull", "H", "one of the race's hulls: item or text (orbitry list hulls RACE)", true},
+    {"engine-tech", "T", "the engines' tech level, 1 to 10", true},
+    {"beam-tech", "T", "the beam weapons' tech level, for a hull that carries them"},
+    {"beam-choice", "C", "at beam tech 1: item or text (orbitry list beam-choices)"},
+    {"torpedo-tech", "T", "the torpedo launchers' tech level, for a hull with tubes"},
+    {"torpedo-choice", "C", "at torpedo tech 3: item or text (orbitry list torpedo-choices)"},
+    {"torpedoes", "N", "build N torpedoes for the launchers (the answer y, then N)"},
+}};
+
+// A component's table key: its tech level and, at the level that opens the
+// "Which One" list, the item taken there.
+bool component_key(CaseReader& r, int tech_option, int choice_option, int sub_choice_tech,
+                   calc::SubChoice sub_choice, std::string_view choices_command,
+                   std::string_view why, int (*key_of)(int, int), int& key) {
+    const std::vector<std::string> levels = calc::tech_level_list();
+    int tech = 0;
+    if (!r.choice(tech_option, views(levels), "orbitry list tech-levels", tech, why)) return false;
+    int sub_item = 0;
+    if (tech == sub_choice_tech) {
+        const std::vector<std::string> items = calc::sub_choice_items(sub_choice);
+        const std::string because = "at tech level " + std::to_string(sub_choice_tech);
+        if (!r.choice(choice_option, views(items), choices_command, sub_item, because)) return false;
+    }
+    key = key_of(tech, sub_item);
+    return true;
+}
+
+std::optional<Refusal> ship(Answers answers, calc::ResultRows& rows) {
+    CaseReader r(answers);
+    int race = 0;
+    if (!r.choice(kRace, views(calc::race_names()), "orbitry list races", race)) return r.refusal();
+    int hull_item = 0;
+    const std::string hulls_command = "orbitry list hulls " + std::to_string(race);
+    if (!r.choice(kHull, views(calc::hull_names(race)), hulls_command, hull_item)) return r.refusal();
+    calc::ShipCase s;
+    s.hull = calc::hull_row(calc::first_row(race) + hull_item - 1);
+    int engine = 0;
+    const std::vector<std::string> levels = calc::tech_level_list();
+    if (!r.choice(kEngineTech, views(levels), "orbitry list tech-levels", engine)) return r.refusal();
+    s.engine = calc::engine_entry(engine);
+
+    if (s.hull->value(calc::field::beams) != 0) {
+        int key = 0;
+        if (!component_key(r, kBeamTech, kBeamChoice, calc::kBeamSubChoiceTech, calc::SubChoice::beam,
+                           "orbitry list beam-choices", "the hull carries beam weapons",
+                           calc::beam_key, key))
+            return r.refusal();
+        s.beam = calc::beam_entry(key);
+    }
+    if (s.hull->value(calc::field::tubes) != 0) {
+        int key = 0;
+        if (!component_key(r, kTorpedoTech, kTorpedoChoice, calc::kTorpedoSubChoiceTech,
+                           calc::SubChoice::torpedo, "orbitry list torpedo-choices",
+                           "the hull has torpedo tubes", calc::torpedo_key, key))
+            return r.refusal();
+        s.torpedo = calc::torpedo_entry(key);
+        if (r.given(kTorpedoes)) {
+            if (!r.number(kTorpedoes, s.torpedo_count)) return r.refusal();
+            const calc::ShipPrice price = calc::price_ship(*s.hull, *s.engine, s.beam, s.torpedo);
+            if (!calc::torpedo_count_fits(price, s.torpedo_count)) {
+                r.refuse(kTorpedoes, too_large_for_figures(CaseReader::quoted(r.text(kTorpedoes))));
+                return r.refusal();
+            }
+            s.torpedoes_built = true;
+        }
+    }
+    calc::ship_rows(s, rows);
+    return std::nullopt;
+}
+
+const std::array<Calculator, 4> kCalculators = {{
+    {"distance", "the XY Distance Calculator", kDistanceOptions, calc::kTravelFields, distance},
+    {"tax", "the Planetary Tax Utility", kTaxOptions, calc::kTaxFields, tax},
+    {"defense", "the Planetary Defense Utility", kDefenseOptions, calc::kDefenseFields, defense},
+    {"ship", "the Starship Builder Utility", kShipOptions, calc::kShipFields, ship},
+}};
+
+}  // namespace
+
+const Calculator* find_calculator(std::string_view name) {
+    for (const Calculator& c : kCalculators) {
+        if (c.name == name) return &c;
+    }
+    return nullptr;
+}
+
+std::span<const Calculator> calculators() { return kCalculators; }
+
+}  // namespace orbitry::cli

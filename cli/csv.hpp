@@ -1,0 +1,83 @@
+// Sheets as comma-separated values: a reader that hands out one record at a
+// time from a byte source in constant memory, and the quoting of a field
+// written out.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/streams.hpp"
+
+namespace orbitry::cli {
+
+// Reads records: fields separated by commas, a record ended by a line feed
+// (a carriage return before it is dropped) or by the end of the input. A
+// field in double quotes may hold commas, line ends and doubled quotes; a
+// quote inside a field that does not begin with one is an ordinary
+// character. A byte order mark before the first record is skipped.
+class CsvReader {
+public:
+    // Longest record taken, in bytes; a longer one is reported and skipped,
+    // so that memory stays the same whatever the input holds.
+    static constexpr std::size_t kMaxRecord = 64 * 1024;
+
+    enum class Status {
+        record,     // fields() holds the next record
+        end,        // no more records
+        malformed,  // text after a closing quote, or a quote never closed
+        too_long,   // a record longer than kMaxRecord (skipped to its line's end)
+        read_error, // the source failed; error() says why
+    };
+
+    explicit CsvReader(ByteSource& in);
+
+    Status next();
+    // The fields of the last record, valid until the next call of next().
+    std::span<const std::string_view> fields() const { return fields_; }
+    // The last record's number, counted from 1 (a header is record 1).
+    std::size_t record() const { return record_; }
+    // The field (from 1) at which a malformed record went wrong.
+    std::size_t bad_field() const { return bad_field_; }
+    // What was wrong with a malformed record.
+    std::string_view malformed_reason() const {
+        return unclosed_ ? "a quoted cell is never closed" : "text after the closing quote of a cell";
+    }
+    int error() const { return in_.error(); }
+
+private:
+    enum class Parse { complete, need_more, malformed };
+    Parse parse();
+    bool fill();  // more input after what is unread; false at the end or on an error
+    void skip_line();
+
+    ByteSource& in_;
+    std::vector<char> buf_;
+    std::size_t pos_ = 0;  // first unread byte
+    std::size_t end_ = 0;  // end of the bytes read
+    bool eof_ = false;
+    bool failed_ = false;
+    bool first_ = true;
+    bool unclosed_ = false;
+    std::size_t record_ = 0;
+    std::size_t bad_field_ = 0;
+    std::size_t record_end_ = 0;  // where the parsed record ends
+    struct Span {
+        std::size_t begin, end;
+        bool escapes;  // a quoted field with doubled quotes to undo
+    };
+    std::vector<Span> spans_;
+    std::vector<std::string_view> fields_;
+};
+
+// Appends field to out as a CSV field: in double quotes (inner quotes
+// doubled) when it holds a comma, a quote, a line end or a blank at either
+// end; as it is otherwise.
+void append_csv_field(std::string& out, std::string_view field);
+// The same written at to, which has room for 2 x field's size + 2 bytes;
+// returns the end.
+char* put_csv_field(char* to, std::string_view field);
+
+}  // namespace orbitry::cli

@@ -1,0 +1,288 @@
+// Writing a case: text rows, CSV fields and JSON members put straight into
+// the output's room, and the plain value of a number in as few digits as
+// read back the same.
+#include "cli/format.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "cli/csv.hpp"
+
+namespace orbitry::cli {
+
+namespace {
+
+constexpr std::string_view kTextSuffix = "_text";
+constexpr std::size_t kMostPlain = 40;  // the longest plain value ("-1.7976931348623157e+308")
+
+char* put(char* to, std::string_view s) {
+    std::memcpy(to, s.data(), s.size());
+    return to + s.size();
+}
+
+char* put_integer(char* to, std::int64_t v) { return std::to_chars(to, to + 24, v).ptr; }
+
+// The fewest significant digits (no point, no trailing zero) that read back
+// as value, a finite positive number, and the power of ten of the first.
+struct Shortest {
+    char digits[24];
+    int count = 0;
+    int power = 0;
+};
+
+template <class T>
+Shortest shortest_digits(T value) {
+    char buf[64];
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    const std::string_view text(buf, static_cast<std::size_t>(result.ptr - buf));
+#else
+    // Where the library lacks to_chars for floating point: the first
+    // precision whose text reads back the same.
+    std::string_view text;
+    for (int precision = 0; precision < 17; ++precision) {
+        const int n = std::snprintf(buf, sizeof buf, "%.*e", precision, static_cast<double>(value));
+        text = std::string_view(buf, static_cast<std::size_t>(n));
+        T back{};
+        if constexpr (sizeof(T) == sizeof(float)) {
+            back = std::strtof(buf, nullptr);
+        } else {
+            back = std::strtod(buf, nullptr);
+        }
+        if (back == value) break;
+    }
+#endif
+    // d[.ddd]e[+-]xx
+    Shortest s;
+    std::size_t i = 0;
+    for (; i < text.size() && text[i] != 'e'; ++i) {
+        if (text[i] >= '0' && text[i] <= '9' && s.count < 24) s.digits[s.count++] = text[i];
+    }
+    bool negative = false;
+    for (++i; i < text.size(); ++i) {
+        if (text[i] == '-') negative = true;
+        if (text[i] >= '0' && text[i] <= '9') s.power = s.power * 10 + (text[i] - '0');
+    }
+    if (negative) s.power = -s.power;
+    while (s.count > 1 && s.digits[s.count - 1] == '0') --s.count;
+    return s;
+}
+
+template <class T>
+char* put_shortest(char* to, T value) {
+    if (!std::isfinite(value) || value == 0) {
+        *to++ = '0';  // every figure is finite; a zero has no sign
+        return to;
+    }
+    if (value < 0) *to++ = '-';
+    const Shortest s = shortest_digits(std::fabs(value));
+    const std::string_view digits(s.digits, static_cast<std::size_t>(s.count));
+    const int n = s.count;
+    const int power = s.power;
+    if (power >= -7 && power < 21) {
+        if (power < 0) {
+            to = put(to, "0.");
+            for (int z = 0; z < -power - 1; ++z) *to++ = '0';
+            return put(to, digits);
+        }
+        if (n <= power + 1) {
+            to = put(to, digits);
+            for (int z = 0; z < power + 1 - n; ++z) *to++ = '0';
+            return to;
+        }
+        to = put(to, digits.substr(0, static_cast<std::size_t>(power + 1)));
+        *to++ = '.';
+        return put(to, digits.substr(static_cast<std::size_t>(power + 1)));
+    }
+    *to++ = digits[0];
+    if (n > 1) {
+        *to++ = '.';
+        to = put(to, digits.substr(1));
+    }
+    to = put(to, power < 0 ? "e-" : "e+");
+    return put_integer(to, std::abs(power));
+}
+
+char* put_plain(char* to, calc::PlainKind kind, double value) {
+    constexpr double kInt64Limit = 9223372036854775808.0;  // 2^63
+    constexpr double kExactFloats = 16777216.0;  // 2^24: every whole number below is a float
+    const double magnitude = std::fabs(value);
+    const bool whole = magnitude < kInt64Limit &&
+                       static_cast<double>(static_cast<std::int64_t>(value)) == value;
+    if (whole && (magnitude < kExactFloats || kind == calc::PlainKind::whole))
+        return put_integer(to, static_cast<std::int64_t>(value));
+    if (kind == calc::PlainKind::single) return put_shortest(to, static_cast<float>(value));
+    return put_shortest(to, value);
+}
+
+// A JSON string: quotes and backslashes escaped, control characters as
+// \u00XX; at most 6 bytes for each of s's.
+char* put_json_string(char* to, std::string_view s) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    *to++ = '"';
+    for (char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '"' || c == '\\') {
+            *to++ = '\\';
+            *to++ = ch;
+        } else if (c < 0x20) {
+            to = put(to, "\\u00");
+            *to++ = kHex[c >> 4];
+            *to++ = kHex[c & 15];
+        } else {
+            *to++ = ch;
+        }
+    }
+    *to++ = '"';
+    return to;
+}
+
+}  // namespace
+
+void append_plain(std::string& out, calc::PlainKind kind, double value) {
+    char buf[kMostPlain + 8];
+    out.append(buf, put_plain(buf, kind, value));
+}
+
+CaseWriter::CaseWriter(Format format, std::span<const calc::FieldSpec> fields,
+                       std::span<const std::string> carried)
+    : format_(format), fields_(fields), carried_(carried) {}
+
+bool CaseWriter::names_a_figure(std::string_view column) const {
+    for (const calc::FieldSpec& f : fields_) {
+        if (column == f.name) return true;
+        if (f.kind != calc::PlainKind::name && column.size() == f.name.size() + kTextSuffix.size() &&
+            column.substr(0, f.name.size()) == f.name && column.substr(f.name.size()) == kTextSuffix)
+            return true;
+    }
+    return false;
+}
+
+void CaseWriter::header(std::string& out) const {
+    if (format_ != Format::csv) return;
+    bool first = true;
+    auto comma = [&] {
+        if (!first) out.push_back(',');
+        first = false;
+    };
+    for (const std::string& c : carried_) {
+        comma();
+        append_csv_field(out, c);
+    }
+    for (const calc::FieldSpec& f : fields_) {
+        comma();
+        out.append(f.name);
+        if (f.kind != calc::PlainKind::name) {
+            out.push_back(',');
+            out.append(f.name).append(kTextSuffix);
+        }
+    }
+    out.push_back('\n');
+}
+
+std::size_t CaseWriter::most(std::span<const std::string_view> carried,
+                             const calc::ResultRows& rows) const {
+    std::size_t n = 2;
+    if (format_ == Format::text) {
+        for (const calc::ResultRow& r : rows.rows())
+            n += static_cast<std::size_t>(r.column) + r.text.size() + 1;
+        return n;
+    }
+    for (std::string_view c : carried) n += 6 * c.size() + 8;
+    for (const std::string& c : carried_) n += 6 * c.size() + 8;
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        n += 2 * fields_[i].name.size() + 6 * rows.figure(static_cast<int>(i)).text.size() +
+             kMostPlain + 24;
+    }
+    return n;
+}
+
+char* CaseWriter::write(char* to, std::span<const std::string_view> carried,
+                        const calc::ResultRows& rows) {
+    const bool first_case = first_;
+    first_ = false;
+    if (format_ == Format::text) {
+        if (!first_case) *to++ = '\n';
+        for (const calc::ResultRow& r : rows.rows()) {
+            if (r.empty()) continue;
+            char* const start = to;
+            for (int c = 5; c < r.column; ++c) *to++ = ' ';
+            to = put(to, r.text);
+            while (to > start && to[-1] == ' ') --to;
+            *to++ = '\n';
+        }
+        return to;
+    }
+    if (format_ == Format::csv) {
+        bool first = true;
+        auto comma = [&] {
+            if (!first) *to++ = ',';
+            first = false;
+        };
+        for (std::string_view c : carried) {
+            comma();
+            to = put_csv_field(to, c);
+        }
+        for (std::size_t i = 0; i < fields_.size(); ++i) {
+            const calc::Figure& fig = rows.figure(static_cast<int>(i));
+            comma();
+            if (fields_[i].kind == calc::PlainKind::name) {
+                if (fig.shown) to = put_csv_field(to, fig.text);
+                continue;
+            }
+            if (fig.shown) to = put_plain(to, fields_[i].kind, fig.value);
+            *to++ = ',';
+            if (fig.shown) to = put_csv_field(to, fig.text);
+        }
+        *to++ = '\n';
+        return to;
+    }
+    // JSON
+    *to++ = '{';
+    bool first = true;
+    auto key = [&](std::string_view name, std::string_view suffix) {
+        if (!first) to = put(to, ", ");
+        first = false;
+        *to++ = '"';
+        to = put(to, name);
+        to = put(to, suffix);
+        to = put(to, "\": ");
+    };
+    for (std::size_t i = 0; i < carried.size() && i < carried_.size(); ++i) {
+        if (!first) to = put(to, ", ");
+        first = false;
+        to = put_json_string(to, carried_[i]);
+        to = put(to, ": ");
+        to = put_json_string(to, carried[i]);
+    }
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        const calc::Figure& fig = rows.figure(static_cast<int>(i));
+        const bool name = fields_[i].kind == calc::PlainKind::name;
+        key(fields_[i].name, {});
+        if (!fig.shown) {
+            to = put(to, "null");
+        } else if (name) {
+            to = put_json_string(to, fig.text);
+        } else {
+            to = put_plain(to, fields_[i].kind, fig.value);
+        }
+        if (name) continue;
+        key(fields_[i].name, kTextSuffix);
+        to = fig.shown ? put_json_string(to, fig.text) : put(to, "null");
+    }
+    return put(to, "}\n");
+}
+
+void CaseWriter::write(std::string& out, std::span<const std::string_view> carried,
+                       const calc::ResultRows& rows) {
+    const std::size_t at = out.size();
+    out.resize(at + most(carried, rows));
+    char* const end = write(out.data() + at, carried, rows);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
+}  // namespace orbitry::cli

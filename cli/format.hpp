@@ -1,0 +1,59 @@
+// How the command line writes a case's results: the rows as the screen
+// shows them, or the figures by name as CSV or JSON, each as the screen
+// prints it and as its plain value.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "calc/resultrows.hpp"
+
+namespace orbitry::cli {
+
+enum class Format { text, csv, json };
+
+// The plain value of a figure: a single-precision value in the fewest
+// digits that read back as the same value, a whole number in its digits;
+// fixed notation from 1e-7 up to 1e21, E notation ("1.5e+30") beyond.
+void append_plain(std::string& out, calc::PlainKind kind, double value);
+
+// Writes the cases of one calculator, one after another.
+//  - text: each case's rows from column 5 as the screen shows them,
+//    trailing blanks dropped, empty rows left out; an empty line between
+//    two cases.
+//  - csv: a header row, then one row a case: the sheet's own columns
+//    (carried), then each figure: a name's text, or a number's plain value
+//    and, in the column NAME_text, its text as printed. A figure the case's
+//    window leaves out is empty.
+//  - json: one object a line, with the same names and values (a number's
+//    plain value as a JSON number, a figure left out as null).
+class CaseWriter {
+public:
+    CaseWriter(Format format, std::span<const calc::FieldSpec> fields,
+               std::span<const std::string> carried = {});
+
+    // The CSV header row (nothing in the other formats).
+    void header(std::string& out) const;
+
+    // The most bytes write puts for this case.
+    std::size_t most(std::span<const std::string_view> carried, const calc::ResultRows& rows) const;
+    // One case, the carried columns' values and then the rows' figures,
+    // written at to, which has room for most() bytes; returns the end.
+    char* write(char* to, std::span<const std::string_view> carried, const calc::ResultRows& rows);
+    // The same, appended to out.
+    void write(std::string& out, std::span<const std::string_view> carried,
+               const calc::ResultRows& rows);
+
+    // Whether a column of this name is one the output writes figures in, so
+    // that a sheet's own column cannot take its name.
+    bool names_a_figure(std::string_view column) const;
+
+private:
+    Format format_;
+    std::span<const calc::FieldSpec> fields_;
+    std::span<const std::string> carried_;
+    bool first_ = true;
+};
+
+}  // namespace orbitry::cli
