@@ -52,43 +52,44 @@ void ResultRows::record(int field, std::string_view printed, double value) {
 
 void ResultRows::text(std::string_view piece) { item(piece); }
 
-// Each number is written into printed_, kept from call to call, recorded as
-// its figure and, with the blank print number adds, made an item.
+// Each number is written into a buffer, recorded as its figure and, with
+// the blank print number adds, made an item.
 
 void ResultRows::integer(std::int64_t value) {
     if (!keep_rows_) return;
-    printed_.clear();
-    kit::append_number_text(printed_, value);
-    printed_.push_back(' ');
-    item(printed_);
+    char buf[kit::kNumberTextRoom + 1];
+    char* end = kit::put_number_text(buf, value);
+    *end++ = ' ';
+    item({buf, static_cast<std::size_t>(end - buf)});
+}
+
+void ResultRows::printed_number(int field, char* buf, char* end, double value) {
+    record(field, {buf, static_cast<std::size_t>(end - buf)}, value);
+    if (!keep_rows_) return;
+    *end++ = ' ';
+    item({buf, static_cast<std::size_t>(end - buf)});
 }
 
 void ResultRows::number(int field, float value) {
-    printed_.clear();
-    kit::append_number_text(printed_, value);
-    record(field, printed_, value);
-    printed_.push_back(' ');
-    item(printed_);
+    char buf[kit::kNumberTextRoom + 1];
+    printed_number(field, buf, kit::put_number_text(buf, value), value);
 }
 
 void ResultRows::whole(int field, double value) {
     constexpr double kInt64Limit = 9223372036854775808.0;  // 2^63
-    printed_.clear();
-    if (std::fabs(value) < kInt64Limit) {
-        kit::append_number_text(printed_, static_cast<std::int64_t>(value));
-    } else {
-        kit::append_number_text(printed_, static_cast<float>(value));
-    }
-    record(field, printed_, value);
-    printed_.push_back(' ');
-    item(printed_);
+    char buf[kit::kNumberTextRoom + 1];
+    char* const end = std::fabs(value) < kInt64Limit
+                          ? kit::put_number_text(buf, static_cast<std::int64_t>(value))
+                          : kit::put_number_text(buf, static_cast<float>(value));
+    printed_number(field, buf, end, value);
 }
 
 void ResultRows::mask(int field, std::string_view mask, double value) {
-    printed_.clear();
-    kit::append_mask_text(printed_, mask, value);
-    record(field, printed_, value);
-    item(printed_, mask, field);
+    printed_.resize(mask.size() + kit::kMaskTextExtra);
+    char* const end = kit::put_mask_text(printed_.data(), mask, value);
+    const std::string_view printed(printed_.data(), static_cast<std::size_t>(end - printed_.data()));
+    record(field, printed, value);
+    item(printed, mask, field);
 }
 
 void ResultRows::shown_text(int field, std::string_view text, double value) {

@@ -91,13 +91,15 @@ private:
     ResultRow& current() { return rows_[used_ - 1]; }
     void item(std::string_view piece, std::string_view mask = {}, int field = -1);
     void record(int field, std::string_view printed, double value);
+    // A number printed into buf up to end (with room for one more byte).
+    void printed_number(int field, char* buf, char* end, double value);
 
     std::span<const FieldSpec> fields_;
     bool keep_rows_;
     std::vector<Figure> figures_;
     std::vector<ResultRow> rows_;
     std::size_t used_ = 0;
-    std::string printed_;  // the number being printed
+    std::string printed_;  // a masked number being printed
 };
 
 // A row's text from column 5 as the screen shows it: blanks up to its own

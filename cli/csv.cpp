@@ -168,15 +168,16 @@ CsvReader::Status CsvReader::next() {
 
 char* put_csv_field(char* to, std::string_view field) {
     bool quote = !field.empty() && (field.front() == ' ' || field.back() == ' ');
+    // Copied as it is while nothing asks for quotes (digits and letters,
+    // the most of any field, pass both tests at once).
+    char* const start = to;
     for (std::size_t i = 0; i < field.size() && !quote; ++i) {
         const auto c = static_cast<unsigned char>(field[i]);
-        // Digits and letters, the most of any field, are past both tests.
         quote = c == ',' || (c <= '"' && (c == '"' || c == '\r' || c == '\n'));
+        *to++ = field[i];
     }
-    if (!quote) {
-        std::memcpy(to, field.data(), field.size());
-        return to + field.size();
-    }
+    if (!quote) return to;
+    to = start;
     *to++ = '"';
     for (char c : field) {
         if (c == '"') *to++ = '"';

@@ -19,9 +19,20 @@ namespace {
 constexpr std::string_view kTextSuffix = "_text";
 constexpr std::size_t kMostPlain = 40;  // the longest plain value ("-1.7976931348623157e+308")
 
+// The pieces are mostly a few bytes: copied in a loop rather than by a call.
 char* put(char* to, std::string_view s) {
-    std::memcpy(to, s.data(), s.size());
-    return to + s.size();
+    if (s.size() > 32) {
+        std::memcpy(to, s.data(), s.size());
+        return to + s.size();
+    }
+    for (char c : s) *to++ = c;
+    return to;
+}
+
+// A piece known to be short, such as a number's digits.
+char* put_few(char* to, std::string_view s) {
+    for (char c : s) *to++ = c;
+    return to;
 }
 
 char* put_integer(char* to, std::int64_t v) { return std::to_chars(to, to + 24, v).ptr; }
@@ -87,21 +98,21 @@ char* put_shortest(char* to, T value) {
         if (power < 0) {
             to = put(to, "0.");
             for (int z = 0; z < -power - 1; ++z) *to++ = '0';
-            return put(to, digits);
+            return put_few(to, digits);
         }
         if (n <= power + 1) {
-            to = put(to, digits);
+            to = put_few(to, digits);
             for (int z = 0; z < power + 1 - n; ++z) *to++ = '0';
             return to;
         }
-        to = put(to, digits.substr(0, static_cast<std::size_t>(power + 1)));
+        to = put_few(to, digits.substr(0, static_cast<std::size_t>(power + 1)));
         *to++ = '.';
-        return put(to, digits.substr(static_cast<std::size_t>(power + 1)));
+        return put_few(to, digits.substr(static_cast<std::size_t>(power + 1)));
     }
     *to++ = digits[0];
     if (n > 1) {
         *to++ = '.';
-        to = put(to, digits.substr(1));
+        to = put_few(to, digits.substr(1));
     }
     to = put(to, power < 0 ? "e-" : "e+");
     return put_integer(to, std::abs(power));
@@ -150,7 +161,14 @@ void append_plain(std::string& out, calc::PlainKind kind, double value) {
 
 CaseWriter::CaseWriter(Format format, std::span<const calc::FieldSpec> fields,
                        std::span<const std::string> carried)
-    : format_(format), fields_(fields), carried_(carried) {}
+    : format_(format), fields_(fields), carried_(carried) {
+    // Every figure's text is a number's or a name's from the tables, far
+    // below kMostFigureText; a JSON string takes at most 6 bytes for each.
+    constexpr std::size_t kMostFigureText = 128;
+    for (const std::string& c : carried_) most_besides_carried_ += 6 * c.size() + 8;
+    for (const calc::FieldSpec& f : fields_)
+        most_besides_carried_ += 2 * f.name.size() + 6 * kMostFigureText + kMostPlain + 24;
+}
 
 bool CaseWriter::names_a_figure(std::string_view column) const {
     for (const calc::FieldSpec& f : fields_) {
@@ -193,12 +211,7 @@ std::size_t CaseWriter::most(std::span<const std::string_view> carried,
         return n;
     }
     for (std::string_view c : carried) n += 6 * c.size() + 8;
-    for (const std::string& c : carried_) n += 6 * c.size() + 8;
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-        n += 2 * fields_[i].name.size() + 6 * rows.figure(static_cast<int>(i)).text.size() +
-             kMostPlain + 24;
-    }
-    return n;
+    return n + most_besides_carried_;
 }
 
 char* CaseWriter::write(char* to, std::span<const std::string_view> carried,

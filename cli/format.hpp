@@ -53,6 +53,7 @@ private:
     Format format_;
     std::span<const calc::FieldSpec> fields_;
     std::span<const std::string> carried_;
+    std::size_t most_besides_carried_ = 0;
     bool first_ = true;
 };
 

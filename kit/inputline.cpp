@@ -84,6 +84,13 @@ NumberLine read_radix(Cursor& cur) {
 }  // namespace
 
 NumberLine parse_number_line(std::string_view line) {
+    // The commonest answer, a few plain digits, is exact at once.
+    if (!line.empty() && line.size() <= 7 && line[0] != '0') {
+        std::uint32_t n = 0;
+        std::size_t i = 0;
+        while (i < line.size() && is_digit(line[i])) n = n * 10 + static_cast<std::uint32_t>(line[i++] - '0');
+        if (i == line.size()) return accepted(static_cast<float>(n));
+    }
     Cursor cur{line};
     cur.skip_blanks();
     if (cur.done()) return accepted(0.0f);

@@ -4,12 +4,14 @@
 // large or small, can overflow an integer on the way.
 #include "kit/numtext.hpp"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstdint>
+#include <cstring>
 
 namespace orbitry::kit {
 
@@ -22,10 +24,59 @@ struct Digits {
     int power = 0;
 };
 
-// The 16 significant digits of a finite, non-zero magnitude, rounded once
-// from its exact value (to_chars where the library has it for floating
-// point, being much the faster; snprintf gives the same digits).
-Digits digits_of(double magnitude) {
+// The 16 significant digits of a finite, non-zero magnitude into digits,
+// rounded once from its exact value (to_chars where the library has it for
+// floating point, being much the faster; snprintf gives the same digits);
+// returns the power of ten of the first.
+int sixteen_digits(double magnitude, char (&digits)[16]) {
+    // A single-precision value from 0.01 to below 10^15, as every figure of
+    // a trip or a price is, is m x 2^e with m below 2^24: its value x 10^k
+    // (k = 15 - the power of ten of its first digit, 0 to 17) is the whole
+    // number m x 5^k x 2^(e + k), rounded here half to even exactly as the
+    // general way below rounds it, in a fraction of the time. m x 5^17 is
+    // below 2^64, and so is every product and shift on the way.
+    const auto single = static_cast<float>(magnitude);
+    if (static_cast<double>(single) == magnitude && magnitude >= 0.01 && magnitude < 1e15) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &single, sizeof bits);
+        const std::uint64_t m = (bits & 0x7FFFFFu) | 0x800000u;
+        const int e = static_cast<int>((bits >> 23) & 0xFFu) - 150;
+        static constexpr double kPowers[] = {1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6,
+                                             1e7,  1e8,  1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        int power = 14;
+        while (power > -2 && magnitude < kPowers[power + 2]) --power;
+        constexpr std::uint64_t kLow = 1000000000000000ull;  // 10^15
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const int k = 15 - power;
+            std::uint64_t n = m;
+            for (int i = 0; i < k; ++i) n *= 5;
+            const int shift = e + k;
+            std::uint64_t d;
+            if (shift >= 0) {
+                d = n << shift;
+            } else {
+                const int right = -shift;
+                d = n >> right;
+                const std::uint64_t rest = n - (d << right);
+                const std::uint64_t half = std::uint64_t{1} << (right - 1);
+                if (rest > half || (rest == half && (d & 1) != 0)) ++d;
+            }
+            if (d < kLow) {
+                --power;  // the estimate was one too high
+                continue;
+            }
+            if (d >= 10 * kLow) {
+                ++power;
+                continue;
+            }
+            std::uint64_t whole = d;
+            for (int i = 15; i >= 0; --i) {
+                digits[i] = static_cast<char>('0' + whole % 10);
+                whole /= 10;
+            }
+            return power;
+        }
+    }
     char buf[40];
 #if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
     const auto end = std::to_chars(buf, buf + sizeof buf - 1, magnitude, std::chars_format::scientific, 15).ptr;
@@ -33,10 +84,16 @@ Digits digits_of(double magnitude) {
 #else
     std::snprintf(buf, sizeof buf, "%.15e", magnitude);  // d.ddddddddddddddde[+-]xx
 #endif
+    digits[0] = buf[0];
+    std::copy(buf + 2, buf + 17, digits + 1);
+    return std::atoi(buf + 18);
+}
+
+Digits digits_of(double magnitude) {
+    char digits[16];
     Digits d;
-    d.digits.push_back(buf[0]);
-    d.digits.append(buf + 2, 15);
-    d.power = std::atoi(buf + 18);
+    d.power = sixteen_digits(magnitude, digits);
+    d.digits.assign(digits, sizeof digits);
     return d;
 }
 
@@ -120,59 +177,74 @@ std::string grouped(const std::string& digits) {
 
 }  // namespace
 
-void append_number_text(std::string& out, float value) {
+char* put_number_text(char* to, float value) {
     // Prompted input never yields a non-finite value; should one arrive all
     // the same, it is shown as the nearest value single precision holds.
     if (std::isnan(value)) value = 0.0f;
     if (std::isinf(value)) value = std::copysign(FLT_MAX, value);
 
-    if (value == 0.0f) {
-        out.append(" 0");
-        return;
-    }
     // A whole number below 10^7 has at most 7 digits: written as it is.
-    if (std::fabs(value) < 1e7f && static_cast<float>(static_cast<std::int32_t>(value)) == value) {
-        append_number_text(out, static_cast<std::int64_t>(value));
-        return;
+    if (std::fabs(value) < 1e7f && static_cast<float>(static_cast<std::int32_t>(value)) == value)
+        return put_number_text(to, static_cast<std::int64_t>(value));
+
+    // The 16 digits, rounded half up to 7, trailing zeros dropped.
+    char digits[16];
+    int power = sixteen_digits(std::fabs(static_cast<double>(value)), digits);
+    int n = 7;
+    if (digits[7] >= '5') {
+        int i = 6;
+        while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+        if (i >= 0) {
+            ++digits[i];
+        } else {
+            digits[0] = '1';  // "9999999" and up: one digit more, all zeros
+            ++power;
+        }
     }
+    while (n > 1 && digits[n - 1] == '0') --n;
 
-    Digits d = digits_of(std::fabs(static_cast<double>(value)));
-    if (round_half_up(d.digits, 7)) ++d.power;
-    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
-
-    const int n = static_cast<int>(d.digits.size());
-    const int first = d.power;       // power of ten of the first digit
+    const int first = power;         // power of ten of the first digit
     const int last = first - n + 1;  // power of ten of the last digit
-    std::string& text = out;
-    text.push_back(value < 0.0f ? '-' : ' ');
+    *to++ = value < 0.0f ? '-' : ' ';
     if (std::abs(last) <= 7 && n + last <= 7) {
         if (first >= 0) {
-            const auto integer_digits = static_cast<std::size_t>(first + 1);
-            if (d.digits.size() <= integer_digits) {
-                text.append(d.digits).append(integer_digits - d.digits.size(), '0');
-            } else {
-                text.append(d.digits, 0, integer_digits).append(1, '.').append(d.digits, integer_digits);
+            const int integer_digits = first + 1;
+            if (n <= integer_digits) {
+                to = std::copy(digits, digits + n, to);
+                return std::fill_n(to, integer_digits - n, '0');
             }
-        } else {
-            text.append(1, '.').append(static_cast<std::size_t>(-first - 1), '0').append(d.digits);
+            to = std::copy(digits, digits + integer_digits, to);
+            *to++ = '.';
+            return std::copy(digits + integer_digits, digits + n, to);
         }
-    } else {
-        text.push_back(d.digits[0]);
-        if (n > 1) text.append(1, '.').append(d.digits, 1);
-        text.append(1, 'E').append(exponent_text(first));
+        *to++ = '.';
+        to = std::fill_n(to, -first - 1, '0');
+        return std::copy(digits, digits + n, to);
     }
+    *to++ = digits[0];
+    if (n > 1) {
+        *to++ = '.';
+        to = std::copy(digits + 1, digits + n, to);
+    }
+    *to++ = 'E';
+    const std::string exponent = exponent_text(first);
+    return std::copy(exponent.begin(), exponent.end(), to);
 }
 
-void append_number_text(std::string& out, std::int64_t value) {
+char* put_number_text(char* to, std::int64_t value) {
     // Negate in unsigned arithmetic so that the most negative value works too.
-    const auto magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    char buf[24];
-    buf[0] = value < 0 ? '-' : ' ';
-    const auto end = std::to_chars(buf + 1, buf + sizeof buf, magnitude).ptr;
-    out.append(buf, end);
+    auto magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    char digits[20];
+    std::size_t at = sizeof digits;
+    do {
+        digits[--at] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    *to++ = value < 0 ? '-' : ' ';
+    return std::copy(digits + at, digits + sizeof digits, to);
 }
 
-void append_mask_text(std::string& out, std::string_view mask, double value) {
+char* put_mask_text(char* to, std::string_view mask, double value) {
     if (std::isnan(value)) value = 0.0;
     if (std::isinf(value)) value = std::copysign(DBL_MAX, value);
 
@@ -182,7 +254,8 @@ void append_mask_text(std::string& out, std::string_view mask, double value) {
     const double magnitude = std::fabs(value);
     if (mask.size() < kMostWidth && magnitude < 1e15 && exactly_rounded(magnitude)) {
         std::uint64_t n = rounded_half_up(magnitude);
-        const bool grouping = mask.find(',') != std::string_view::npos;
+        bool grouping = false;
+        for (char c : mask) grouping = grouping || c == ',';
         char buf[kMostWidth + 8];
         std::size_t at = sizeof buf;
         int in_group = 0;
@@ -196,10 +269,9 @@ void append_mask_text(std::string& out, std::string_view mask, double value) {
             ++in_group;
         } while (n != 0);
         if (value < 0.0) buf[--at] = '-';
-        const std::size_t length = sizeof buf - at;
-        if (length <= mask.size()) {
-            out.append(mask.size() - length, ' ').append(buf + at, length);
-            return;
+        if (sizeof buf - at <= mask.size()) {
+            while (sizeof buf - at < mask.size()) buf[--at] = ' ';
+            return std::copy(buf + at, buf + sizeof buf, to);
         }
     }
 
@@ -211,13 +283,14 @@ void append_mask_text(std::string& out, std::string_view mask, double value) {
     std::string text = negative ? "-" : "";
     text.append(grouping ? grouped(digits) : digits);
 
+    std::string out;
     if (text.size() <= width) {
         out.append(width - text.size(), ' ').append(text);
-        return;
+        return std::copy(out.begin(), out.end(), to);
     }
     if (text.size() <= width + 4) {
         out.append(1, '%').append(text);
-        return;
+        return std::copy(out.begin(), out.end(), to);
     }
 
     // Far too wide: (width - 1) significant digits and a power of ten.
@@ -227,23 +300,22 @@ void append_mask_text(std::string& out, std::string_view mask, double value) {
     if (mantissa.size() > keep && round_half_up(mantissa, keep)) ++integer_digits;
     out.append(1, '%').append(1, negative ? '-' : ' ').append(mantissa).append(1, 'E');
     out.append(exponent_text(integer_digits - static_cast<int>(mantissa.size())));
+    return std::copy(out.begin(), out.end(), to);
 }
 
 std::string number_text(float value) {
-    std::string text;
-    append_number_text(text, value);
-    return text;
+    char buf[kNumberTextRoom];
+    return std::string(buf, put_number_text(buf, value));
 }
 
 std::string number_text(std::int64_t value) {
-    std::string text;
-    append_number_text(text, value);
-    return text;
+    char buf[kNumberTextRoom];
+    return std::string(buf, put_number_text(buf, value));
 }
 
 std::string mask_text(std::string_view mask, double value) {
-    std::string text;
-    append_mask_text(text, mask, value);
+    std::string text(mask.size() + kMaskTextExtra, ' ');
+    text.resize(static_cast<std::size_t>(put_mask_text(text.data(), mask, value) - text.data()));
     return text;
 }
 

@@ -19,9 +19,13 @@ std::string number_text(std::int64_t value);
 // width, or "%" and the overflowing text.
 std::string mask_text(std::string_view mask, double value);
 
-// The same texts appended to out, for callers that write many numbers.
-void append_number_text(std::string& out, float value);
-void append_number_text(std::string& out, std::int64_t value);
-void append_mask_text(std::string& out, std::string_view mask, double value);
+// The same texts written at to, for callers that write many numbers; each
+// returns the end of what it wrote. A free-form text takes at most
+// kNumberTextRoom bytes, a masked one the mask's width and kMaskTextExtra.
+inline constexpr std::size_t kNumberTextRoom = 24;
+inline constexpr std::size_t kMaskTextExtra = 8;
+char* put_number_text(char* to, float value);
+char* put_number_text(char* to, std::int64_t value);
+char* put_mask_text(char* to, std::string_view mask, double value);
 
 }  // namespace orbitry::kit
