@@ -9,28 +9,35 @@
 
 namespace orbitry::calc {
 
+void Figure::set_text(std::string_view text) {
+    size_ = text.size();
+    if (size_ <= kInline) {
+        for (std::size_t i = 0; i < size_; ++i) inline_[i] = text[i];
+    } else {
+        long_.assign(text);
+    }
+}
+
 ResultRows::ResultRows(std::span<const FieldSpec> fields, Keep keep)
     : fields_(fields), keep_rows_(keep == Keep::rows), figures_(fields.size()) {}
 
 void ResultRows::clear() {
     for (Figure& f : figures_) {
         f.shown = false;
-        f.text.clear();
+        f.set_text({});
         f.value = 0;
+        f.text_is_plain = false;
     }
     used_ = 0;
 }
 
-void ResultRows::row(int column) {
-    if (!keep_rows_) return;
+void ResultRows::begin_row(int column) {
     if (used_ == rows_.size()) rows_.emplace_back();
     ResultRow& r = rows_[used_++];
     r.column = column;
     r.text.clear();
     r.items.clear();
 }
-
-void ResultRows::empty_row() { row(); }
 
 void ResultRows::item(std::string_view piece, std::string_view mask, int field) {
     if (!keep_rows_) return;
@@ -46,11 +53,10 @@ void ResultRows::record(int field, std::string_view printed, double value) {
     while (first < last && printed[first] == ' ') ++first;
     while (last > first && printed[last - 1] == ' ') --last;
     f.shown = true;
-    f.text.assign(printed.data() + first, last - first);
+    f.set_text(printed.substr(first, last - first));
     f.value = value;
+    f.text_is_plain = false;
 }
-
-void ResultRows::text(std::string_view piece) { item(piece); }
 
 // Each number is written into a buffer, recorded as its figure and, with
 // the blank print number adds, made an item.
@@ -65,6 +71,9 @@ void ResultRows::integer(std::int64_t value) {
 
 void ResultRows::printed_number(int field, char* buf, char* end, double value) {
     record(field, {buf, static_cast<std::size_t>(end - buf)}, value);
+    // Below 10^7 a whole number's free-form text is its digits.
+    figures_[static_cast<std::size_t>(field)].text_is_plain =
+        std::fabs(value) < 1e7 && static_cast<double>(static_cast<std::int32_t>(value)) == value;
     if (!keep_rows_) return;
     *end++ = ' ';
     item({buf, static_cast<std::size_t>(end - buf)});

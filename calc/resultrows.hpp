@@ -29,8 +29,23 @@ struct FieldSpec {
 // A figure of one case.
 struct Figure {
     bool shown = false;  // false where this case's window leaves it out
-    std::string text;    // as the screen prints it, without blanks around it
     double value = 0;    // the plain value (a single-precision value widened exactly)
+    // The text is the plain value's own digits (a whole number below 10^7
+    // printed as a free-form number), so a writer can take it for both.
+    bool text_is_plain = false;
+
+    // As the screen prints it, without blanks around it.
+    std::string_view text() const {
+        return size_ <= kInline ? std::string_view(inline_, size_) : std::string_view(long_);
+    }
+    void set_text(std::string_view text);
+
+private:
+    // Numbers' texts and the tables' names all fit within the figure itself.
+    static constexpr std::size_t kInline = 48;
+    char inline_[kInline] = {};
+    std::size_t size_ = 0;
+    std::string long_;
 };
 
 // One printed item of a row: a text or number printed with the fit test, or
@@ -63,11 +78,15 @@ public:
     // Forget the last case.
     void clear();
     // Begin the next row at column.
-    void row(int column = 5);
+    void row(int column = 5) {
+        if (keep_rows_) begin_row(column);
+    }
     // An empty row.
-    void empty_row();
+    void empty_row() { row(); }
     // A text item.
-    void text(std::string_view piece);
+    void text(std::string_view piece) {
+        if (keep_rows_) item(piece);
+    }
     // A free-form integer and one blank that is no figure of its own, such
     // as the warp of a row of the warp table.
     void integer(std::int64_t value);
@@ -89,6 +108,7 @@ public:
 
 private:
     ResultRow& current() { return rows_[used_ - 1]; }
+    void begin_row(int column);
     void item(std::string_view piece, std::string_view mask = {}, int field = -1);
     void record(int field, std::string_view printed, double value);
     // A number printed into buf up to end (with room for one more byte).

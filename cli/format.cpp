@@ -244,12 +244,18 @@ char* CaseWriter::write(char* to, std::span<const std::string_view> carried,
             const calc::Figure& fig = rows.figure(static_cast<int>(i));
             comma();
             if (fields_[i].kind == calc::PlainKind::name) {
-                if (fig.shown) to = put_csv_field(to, fig.text);
+                if (fig.shown) to = put_csv_field(to, fig.text());
+                continue;
+            }
+            if (fig.text_is_plain) {
+                to = put(to, fig.text());
+                *to++ = ',';
+                to = put(to, fig.text());
                 continue;
             }
             if (fig.shown) to = put_plain(to, fields_[i].kind, fig.value);
             *to++ = ',';
-            if (fig.shown) to = put_csv_field(to, fig.text);
+            if (fig.shown) to = put_csv_field(to, fig.text());
         }
         *to++ = '\n';
         return to;
@@ -279,13 +285,15 @@ char* CaseWriter::write(char* to, std::span<const std::string_view> carried,
         if (!fig.shown) {
             to = put(to, "null");
         } else if (name) {
-            to = put_json_string(to, fig.text);
+            to = put_json_string(to, fig.text());
+        } else if (fig.text_is_plain) {
+            to = put(to, fig.text());
         } else {
             to = put_plain(to, fields_[i].kind, fig.value);
         }
         if (name) continue;
         key(fields_[i].name, kTextSuffix);
-        to = fig.shown ? put_json_string(to, fig.text) : put(to, "null");
+        to = fig.shown ? put_json_string(to, fig.text()) : put(to, "null");
     }
     return put(to, "}\n");
 }

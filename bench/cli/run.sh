@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Sheets of 100 thousand, 1 million and 10 million random rows for the tax
+# and distance calculators, each answered by orbitry and, in the same run,
+# by an awk script computing the same figures (tax.awk, distance.awk: the
+# tool a player would otherwise reach for). Both write the same CSV columns
+# to /dev/null. Prints a table of rows a second and peak resident memory
+# (from /usr/bin/time), each the best of RUNS runs (3; 1 for 10 million),
+# the two tools taking turns so that both see the same machine.
+#   bash bench/cli/run.sh build/orbitry [work folder, default a new one in /tmp]
+set -euo pipefail
+ORBITRY="$(realpath "$1")"
+here="$(cd "$(dirname "$0")" && pwd)"
+work="${2:-$(mktemp -d)}"
+mkdir -p "$work"
+AWK="${AWK:-awk}"
+[ -x /usr/bin/time ] || { echo "needs /usr/bin/time (Debian: time)" >&2; exit 1; }
+
+# sheet KIND ROWS FILE: ROWS random cases, the same for the same arguments.
+sheet() {
+    case "$1" in
+    tax) "$AWK" -v n="$2" 'BEGIN { srand(19); print "rate,natives,colonists,government,race"
+             for (i = 0; i < n; i++) printf "%d,%d,%d,%d,%d\n", int(rand() * 102), int(rand() * 10000000),
+                 int(rand() * 100000), 1 + int(rand() * 9), 1 + int(rand() * 9) }' ;;
+    distance) "$AWK" -v n="$2" 'BEGIN { srand(19); print "from,to,warp,accelerators"
+             for (i = 0; i < n; i++) printf "\"%d,%d\",\"%d,%d\",%d,%s\n", int(rand() * 3000), int(rand() * 3000),
+                 int(rand() * 3000), int(rand() * 3000), 1 + int(rand() * 9), rand() < 0.5 ? "y" : "n" }' ;;
+    esac >"$3"
+}
+
+# best RUNS COMMAND...: "seconds KiB" of the fastest of RUNS runs (the
+# largest peak of them all), output to /dev/null.
+measure() {
+    /usr/bin/time -f "%e %M" -o "$work/time" "$@" >/dev/null
+    cat "$work/time"
+}
+
+echo "| calculator | rows | orbitry rows/s | orbitry peak RSS | $AWK rows/s | $AWK peak RSS | orbitry / $AWK |"
+echo "|---|---:|---:|---:|---:|---:|---:|"
+for kind in tax distance; do
+    for rows in 100000 1000000 10000000; do
+        file="$work/$kind-$rows.csv"
+        [ -s "$file" ] || sheet "$kind" "$rows" "$file"
+        cat "$file" >/dev/null  # into the page cache, for both alike
+        runs=${RUNS:-3}
+        [ "$rows" -ge 10000000 ] && runs=${RUNS_LARGE:-1}
+        best_o=999999 best_a=999999 rss_o=0 rss_a=0
+        for ((i = 0; i < runs; i++)); do
+            read -r t m < <(measure "$ORBITRY" "$kind" --input "$file")
+            best_o=$(echo "$t $best_o" | "$AWK" '{ print ($1 < $2 ? $1 : $2) }'); [ "$m" -gt "$rss_o" ] && rss_o=$m
+            if [ "$kind" = tax ]; then
+                read -r t m < <(measure "$AWK" -F, -f "$here/tax.awk" "$file")
+            else
+                read -r t m < <(measure "$AWK" -f "$here/distance.awk" "$file")
+            fi
+            best_a=$(echo "$t $best_a" | "$AWK" '{ print ($1 < $2 ? $1 : $2) }'); [ "$m" -gt "$rss_a" ] && rss_a=$m
+        done
+        echo "$kind $rows $best_o $rss_o $best_a $rss_a" | "$AWK" '{
+            o = $3 > 0 ? $2 / $3 : 0; a = $5 > 0 ? $2 / $5 : 0
+            printf "| %s | %d | %.2f M | %.1f MB | %.2f M | %.1f MB | %.1f x |\n", $1, $2, o / 1e6, $4 / 1024, a / 1e6, $6 / 1024, ($5 > 0 && $3 > 0) ? $5 / $3 : 0 }'
+    done
+done
+[ -z "${2:-}" ] && rm -rf "$work"
+exit 0
