@@ -1,7 +1,8 @@
 # Installation and the Debian package.
 #
-# `cmake --install` puts the program in bin/ and the manual page in
-# share/man/man6 under any prefix. `cpack -G DEB` packs the same installation
+# `cmake --install` puts the program in bin/, the manual page in
+# share/man/man6 and the bash completion in share/bash-completion/completions
+# under any prefix. `cpack -G DEB` packs the same installation
 # in the layout Debian expects of a game (see deb_layout.cmake): the program
 # in /usr/games, the manual page gzipped, the copyright and changelog in
 # /usr/share/doc/orbitry.
@@ -9,6 +10,12 @@
 include(GNUInstallDirs)
 install(TARGETS orbitry RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES man/orbitry.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# Bash completion of the calculators' subcommands and options, where
+# bash-completion looks for a command's own file.
+if(NOT WIN32)
+  install(FILES packaging/orbitry.bash-completion
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME orbitry)
+endif()
 
 # The person who answers for a package built here: whoever builds one to hand
 # on names themselves with -DORBITRY_MAINTAINER="Name <address>". The default
