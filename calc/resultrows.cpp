@@ -9,23 +9,13 @@
 
 namespace orbitry::calc {
 
-void Figure::set_text(std::string_view text) {
-    size_ = text.size();
-    if (size_ <= kInline) {
-        for (std::size_t i = 0; i < size_; ++i) inline_[i] = text[i];
-    } else {
-        long_.assign(text);
-    }
-}
-
 ResultRows::ResultRows(std::span<const FieldSpec> fields, Keep keep)
     : fields_(fields), keep_rows_(keep == Keep::rows), figures_(fields.size()) {}
 
 void ResultRows::clear() {
+    // A figure not shown has neither text nor value to read.
     for (Figure& f : figures_) {
         f.shown = false;
-        f.set_text({});
-        f.value = 0;
         f.text_is_plain = false;
     }
     used_ = 0;
@@ -46,7 +36,7 @@ void ResultRows::item(std::string_view piece, std::string_view mask, int field) 
     r.items.push_back({static_cast<std::uint16_t>(r.text.size()), mask, field});
 }
 
-void ResultRows::record(int field, std::string_view printed, double value) {
+inline void ResultRows::record(int field, std::string_view printed, double value) {
     Figure& f = figures_[static_cast<std::size_t>(field)];
     std::size_t first = 0;
     std::size_t last = printed.size();

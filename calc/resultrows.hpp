@@ -28,7 +28,8 @@ struct FieldSpec {
 
 // A figure of one case.
 struct Figure {
-    bool shown = false;  // false where this case's window leaves it out
+    bool shown = false;  // false where this case's window leaves it out; then
+                         // neither text nor value is to be read
     double value = 0;    // the plain value (a single-precision value widened exactly)
     // The text is the plain value's own digits (a whole number below 10^7
     // printed as a free-form number), so a writer can take it for both.
@@ -38,7 +39,14 @@ struct Figure {
     std::string_view text() const {
         return size_ <= kInline ? std::string_view(inline_, size_) : std::string_view(long_);
     }
-    void set_text(std::string_view text);
+    void set_text(std::string_view text) {
+        size_ = text.size();
+        if (size_ <= kInline) {
+            for (std::size_t i = 0; i < size_; ++i) inline_[i] = text[i];
+        } else {
+            long_.assign(text);
+        }
+    }
 
 private:
     // Numbers' texts and the tables' names all fit within the figure itself.
