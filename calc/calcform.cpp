@@ -1,13 +1,13 @@
 // Shared calculator screen pieces: windows, whole-number results, the
 // closing question.
-#include "calc/calcform.hpp"
+#include "calcform.hpp"
 
 #include <cmath>
 #include <vector>
 
-#include "kit/makewind.hpp"
-#include "kit/question.hpp"
-#include "kit/row25.hpp"
+#include "makewind.hpp"
+#include "question.hpp"
+#include "row25.hpp"
 
 namespace orbitry::calc {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "kit/console.hpp"
+#include "console.hpp"
 
 namespace orbitry::calc {
 

@@ -1,13 +1,13 @@
 // PLANETDF: the Planetary Defense Utility. Asks the outposts and, for a
 // planet with a starbase, the starbase's defences, beam tech and fighters,
 // and shows beam tech, beams, fighters and shield.
-#include "calc/planetdf.hpp"
+#include "planetdf.hpp"
 
 #include <cstdint>
 #include <string>
 
-#include "calc/calcform.hpp"
-#include "calc/defenserules.hpp"
+#include "calcform.hpp"
+#include "defenserules.hpp"
 
 namespace orbitry::calc {
 

@@ -2,17 +2,17 @@
 // its engines, beam weapons and torpedo launchers from the catalogue, prices
 // the ship in megacredits and minerals, prices a batch of torpedoes, shows
 // the hull's data and offers to check another ship.
-#include "calc/shipbldr.hpp"
+#include "shipbldr.hpp"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "calc/calcform.hpp"
-#include "calc/catalogue.hpp"
-#include "calc/shiprules.hpp"
-#include "kit/popmenu.hpp"
-#include "kit/row25.hpp"
+#include "calcform.hpp"
+#include "catalogue.hpp"
+#include "shiprules.hpp"
+#include "popmenu.hpp"
+#include "row25.hpp"
 
 namespace orbitry::calc {
 

@@ -1,15 +1,15 @@
 // TAXCALC: the Planetary Tax Utility. Asks the tax rate and the two
 // populations, takes the government and the native race from two lists that
 // share one selection value, and shows the taxes and the colonist comparison.
-#include "calc/taxcalc.hpp"
+#include "taxcalc.hpp"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "calc/calcform.hpp"
-#include "calc/taxrules.hpp"
-#include "kit/popmenu.hpp"
+#include "calcform.hpp"
+#include "taxrules.hpp"
+#include "popmenu.hpp"
 
 namespace orbitry::calc {
 

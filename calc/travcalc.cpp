@@ -1,13 +1,13 @@
 // TRAVCALC: the XY Distance Calculator. Asks two map points, the warp and
 // whether the ship has gravitonic accelerators, and shows the distance, the
 // travel time at that warp and at every warp from 1 to 9.
-#include "calc/travcalc.hpp"
+#include "travcalc.hpp"
 
 #include <cstdint>
 #include <string>
 
-#include "calc/calcform.hpp"
-#include "calc/travelrules.hpp"
+#include "calcform.hpp"
+#include "travelrules.hpp"
 
 namespace orbitry::calc {
 

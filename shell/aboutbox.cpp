@@ -1,11 +1,11 @@
 // ABOUTBOX: the "About Orbitry" screen: what the program is for, its credits,
 // and a key to go back to the main menu.
-#include "shell/aboutbox.hpp"
+#include "aboutbox.hpp"
 
 #include <string>
 
-#include "kit/makewind.hpp"
-#include "kit/row25.hpp"
+#include "makewind.hpp"
+#include "row25.hpp"
 
 namespace orbitry::shell {
 

@@ -1,18 +1,18 @@
 // MAINMENU: the title screen and the six-item main menu. Each utility runs
 // until the user leaves it; the whole title screen is then painted again and
 // the menu reopens on that utility's item.
-#include "shell/mainmenu.hpp"
+#include "mainmenu.hpp"
 
 #include <string>
 #include <vector>
 
-#include "calc/planetdf.hpp"
-#include "calc/shipbldr.hpp"
-#include "calc/taxcalc.hpp"
-#include "calc/travcalc.hpp"
-#include "kit/makewind.hpp"
-#include "kit/popmenu.hpp"
-#include "shell/aboutbox.hpp"
+#include "planetdf.hpp"
+#include "shipbldr.hpp"
+#include "taxcalc.hpp"
+#include "travcalc.hpp"
+#include "makewind.hpp"
+#include "popmenu.hpp"
+#include "aboutbox.hpp"
 
 namespace orbitry::shell {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "kit/console.hpp"
-#include "kit/keys.hpp"
-#include "kit/script/scripted_device.hpp"
-#include "shell/mainmenu.hpp"
+#include "console.hpp"
+#include "keys.hpp"
+#include "scripted_device.hpp"
+#include "mainmenu.hpp"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "kit/console.hpp"
-#include "kit/script/scripted_device.hpp"
+#include "console.hpp"
+#include "scripted_device.hpp"
 
 namespace orbitry::test {
 

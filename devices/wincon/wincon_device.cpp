@@ -1,0 +1,124 @@
+// The Windows console device's drawing, waiting and input.
+#include "wincon_device.hpp"
+
+#include <algorithm>
+
+#include "held_keys.hpp"
+#include "size_notice.hpp"
+#include "cells.hpp"
+#include "keymap.hpp"
+
+namespace orbitry::kit::wincon {
+
+namespace {
+// Wait without a limit (only input or a resize ends it).
+constexpr int kForever = -1;
+}  // namespace
+
+bool WinConDevice::blink_phase() { return (api_.now_ms() / kBlinkPhaseMs) % 2 == 0; }
+
+void WinConDevice::draw() {
+    if (!have_last_ || !size_fits(size_.width, size_.height)) return;
+    drawn_phase_ = blink_phase();
+    const WindowSize buffer = buffer_size();
+    api_.write_cells(frame_cells(last_, buffer.width, buffer.height, drawn_phase_), buffer.width, buffer.height);
+    api_.set_cursor(last_.cursor_col - 1, last_.cursor_row - 1, last_.cursor_visible);
+}
+
+bool WinConDevice::check_size() {
+    const WindowSize now = api_.window_size();
+    if (size_known_ && now == size_) return false;
+    size_known_ = true;
+    size_ = now;
+    hold_while_too_small();
+    api_.fit_buffer(buffer_size());
+    draw();
+    return true;
+}
+
+WindowSize WinConDevice::buffer_size() const { return {std::max(size_.width, kCols), std::max(size_.height, kRows)}; }
+
+void WinConDevice::hold_while_too_small() {
+    while (!size_fits(size_.width, size_.height)) {
+        api_.fit_buffer(size_);
+        api_.write_cells(notice_cells(size_.width, size_.height), size_.width, size_.height);
+        api_.set_cursor(0, 0, false);
+        // Nothing goes on until the size changes; keys typed meanwhile are
+        // dropped, Ctrl+C still ends the program.
+        while (api_.window_size() == size_) {
+            if (!api_.wait_input(kForever)) continue;
+            for (const InputRecord& r : api_.read_input()) {
+                if (r.kind == InputRecord::Kind::key && is_interrupt(r.key)) throw Interrupted();
+            }
+        }
+        size_ = api_.window_size();
+    }
+}
+
+void WinConDevice::present(const Screen& screen) {
+    last_ = screen;
+    have_last_ = true;
+    last_blinks_ = has_blink(screen);
+    if (!check_size()) {
+        api_.fit_buffer(buffer_size());
+        draw();
+    }
+}
+
+void WinConDevice::refit() {
+    // A console may give the buffer a size of its own (its configured
+    // scroll-back) after the program fitted it, and say nothing.
+    if (api_.fit_buffer(buffer_size())) draw();
+}
+
+void WinConDevice::take_input() {
+    for (const InputRecord& r : api_.read_input()) {
+        switch (r.kind) {
+            case InputRecord::Kind::key: {
+                if (is_interrupt(r.key)) throw Interrupted();
+                if (auto k = map_key(r.key)) {
+                    for (int i = 0; i < std::max<int>(r.key.repeat, 1); ++i) events_.push_back(InputEvent::of_key(*k));
+                }
+                break;
+            }
+            case InputRecord::Kind::mouse: events_.push_back(InputEvent::of_mouse(mouse_.take(r.mouse))); break;
+            case InputRecord::Kind::resize:  // the size is read afresh after
+            case InputRecord::Kind::other: break;
+        }
+    }
+}
+
+std::optional<InputEvent> WinConDevice::poll(int /*timeout_ms*/) {
+    // Sleeps until an event comes: every loop of the program polls again
+    // after an empty poll, so a timeout would only wake an idle program.
+    // It wakes at each blink phase while cells blink, and every
+    // kSizeCheckMs to read the window's size, which the console does not
+    // report when a window made smaller leaves the buffer as it was.
+    if (check_size()) return InputEvent::of_resize();
+    while (true) {
+        if (!events_.empty()) {
+            InputEvent e = std::move(events_.front());
+            events_.pop_front();
+            return e;
+        }
+        const std::int64_t now = api_.now_ms();
+        std::int64_t wait = kSizeCheckMs;
+        const bool blinking = have_last_ && last_blinks_;
+        if (blinking) wait = std::min<std::int64_t>(wait, kBlinkPhaseMs - now % kBlinkPhaseMs);
+        const bool input = api_.wait_input(static_cast<int>(wait));
+        if (input) take_input();
+        if (check_size()) return InputEvent::of_resize();
+        if (input) refit();
+        if (blinking && blink_phase() != drawn_phase_) draw();
+    }
+}
+
+void WinConDevice::pause(int ms) {
+    if (ms <= 0) return;
+    // The keys already read are the keyboard buffer now (kit/held_keys.hpp):
+    // a paste or a held key's repeats beyond it are dropped.
+    keep_held_keys(events_);
+    api_.sleep(ms);
+}
+
+}  // namespace orbitry::kit::wincon
