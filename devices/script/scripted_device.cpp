@@ -1,6 +1,8 @@
 // The scripted device: plays keys and mouse events, records what it is shown.
 #include "scripted_device.hpp"
 
+#include <algorithm>
+
 #include "keys.hpp"
 
 namespace orbitry::kit {
@@ -11,7 +13,7 @@ ScriptedDevice& ScriptedDevice::type(std::string_view text) {
 }
 
 ScriptedDevice& ScriptedDevice::key(std::string k) {
-    script_.push_back({false, InputEvent::of_key(std::move(k))});
+    script_.push_back({0, InputEvent::of_key(std::move(k))});
     return *this;
 }
 
@@ -24,22 +26,22 @@ ScriptedDevice& ScriptedDevice::esc() { return key(keys::character(keys::kEsc));
 ScriptedDevice& ScriptedDevice::line(std::string_view text) { return type(text).enter(); }
 
 ScriptedDevice& ScriptedDevice::move(int row, int col) {
-    script_.push_back({false, InputEvent::of_mouse({row, col, MouseButton::none})});
+    script_.push_back({0, InputEvent::of_mouse({row, col, MouseButton::none})});
     return *this;
 }
 
 ScriptedDevice& ScriptedDevice::click(int row, int col, MouseButton button) {
-    script_.push_back({false, InputEvent::of_mouse({row, col, button})});
+    script_.push_back({0, InputEvent::of_mouse({row, col, button})});
     return *this;
 }
 
 ScriptedDevice& ScriptedDevice::idle() {
-    script_.push_back({true, {}});
+    script_.push_back({kIdleMs, {}});
     return *this;
 }
 
 ScriptedDevice& ScriptedDevice::resize() {
-    script_.push_back({false, InputEvent::of_resize()});
+    script_.push_back({0, InputEvent::of_resize()});
     return *this;
 }
 
@@ -56,15 +58,19 @@ void ScriptedDevice::present(const Screen& screen) {
     frames_.push_back(screen);
 }
 
-std::optional<InputEvent> ScriptedDevice::poll(int timeout_ms) {
-    ++polls_;
-    if (next_ >= script_.size()) throw ScriptEnd();
-    const Step& step = script_[next_++];
-    if (step.idle) {
-        clock_ms_ += timeout_ms;
-        return std::nullopt;
+std::optional<InputEvent> ScriptedDevice::next_event(Deadline deadline) {
+    ++waits_;
+    while (true) {
+        if (next_ >= script_.size()) throw ScriptEnd();
+        const Step& step = script_[next_++];
+        if (step.quiet_ms == 0) return step.event;
+        const std::int64_t end = clock_ms_ + step.quiet_ms;
+        if (deadline && *deadline < end) {
+            clock_ms_ = std::max(clock_ms_, *deadline);
+            return std::nullopt;
+        }
+        clock_ms_ = end;
     }
-    return step.event;
 }
 
 void ScriptedDevice::tone(int hz, int duration_ms) { tones_.push_back({hz, duration_ms, clock_ms_}); }

@@ -1,6 +1,8 @@
 // A device that plays a prepared script of keys and mouse events and records
-// every frame, tone and pause, for headless tests and fuzzing. When its
-// script is used up the next wait for input throws ScriptEnd, so no run hangs.
+// every frame, tone and pause, for headless tests and fuzzing. Time is a
+// virtual clock that moves only by pauses and the script's quiet spells.
+// When the script is used up the next wait for an event throws ScriptEnd,
+// so no run hangs.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +29,9 @@ struct ToneRecord {
 
 class ScriptedDevice : public Device {
 public:
+    // How long one idle() lasts on the virtual clock.
+    static constexpr int kIdleMs = 30;
+
     explicit ScriptedDevice(bool mouse = false) : mouse_(mouse) {}
 
     // --- building the script ------------------------------------------------
@@ -45,7 +50,8 @@ public:
     ScriptedDevice& move(int row, int col);
     // The pointer moves to (row, col) and the button is pressed there.
     ScriptedDevice& click(int row, int col, MouseButton button = MouseButton::left);
-    // One poll that finds nothing.
+    // A quiet spell of kIdleMs that the next wait for an event sits through
+    // (a wait whose deadline comes sooner ends there, and the spell with it).
     ScriptedDevice& idle();
     ScriptedDevice& resize();
 
@@ -56,11 +62,12 @@ public:
     const Screen& last_frame() const;
     const std::vector<ToneRecord>& tones() const { return tones_; }
     std::size_t remaining() const { return script_.size() - next_; }
-    std::int64_t polls() const { return polls_; }
+    // The waits for an event so far.
+    std::int64_t waits() const { return waits_; }
 
     // --- Device -----------------------------------------------------------------
     void present(const Screen& screen) override;
-    std::optional<InputEvent> poll(int timeout_ms) override;
+    std::optional<InputEvent> next_event(Deadline deadline) override;
     void tone(int hz, int duration_ms) override;
     void pause(int ms) override;
     std::int64_t now_ms() override { return clock_ms_; }
@@ -68,7 +75,7 @@ public:
 
 private:
     struct Step {
-        bool idle = false;
+        int quiet_ms = 0;  // a quiet spell, or (0) the event
         InputEvent event;
     };
     std::vector<Step> script_;
@@ -76,7 +83,7 @@ private:
     std::vector<Screen> frames_;
     std::vector<ToneRecord> tones_;
     std::int64_t clock_ms_ = 0;
-    std::int64_t polls_ = 0;
+    std::int64_t waits_ = 0;
     bool mouse_;
     bool keep_all_frames_ = true;
 };

@@ -157,16 +157,16 @@ void TerminalDevice::read_input(bool holding) {
 }
 
 // One sleep: until input, a notice, or the next thing due (the time
-// `until`, when not negative; a lone Esc's timeout; the next blink phase).
-void TerminalDevice::wait_step(std::int64_t until, bool holding) {
+// `until`, if any; a lone Esc's timeout; the next blink phase).
+void TerminalDevice::wait_step(Deadline until, bool holding) {
     const std::int64_t now = now_ms();
-    std::int64_t next = until;
+    Deadline next = until;
     auto sooner = [&next](std::int64_t t) {
-        if (next < 0 || t < next) next = t;
+        if (!next || t < *next) next = t;
     };
     if (decoder_.pending()) sooner(last_byte_ms_ + decoder_.esc_timeout_ms());
     if (blinking()) sooner((now / kBlinkPhaseMs + 1) * kBlinkPhaseMs);
-    const int timeout = next < 0 ? -1 : static_cast<int>(std::max<std::int64_t>(next - now, 0));
+    const int timeout = next ? static_cast<int>(std::max<std::int64_t>(*next - now, 0)) : -1;
     if (tty_.wait(true, false, timeout).input) read_input(holding);
     const std::int64_t quiet = now_ms() - last_byte_ms_;
     if (decoder_.pending() && quiet >= decoder_.esc_timeout_ms()) {
@@ -176,7 +176,9 @@ void TerminalDevice::wait_step(std::int64_t until, bool holding) {
     if (blinking() && blink_phase() != drawn_phase_) draw();
 }
 
-std::optional<InputEvent> TerminalDevice::poll(int /*timeout_ms*/) {
+std::optional<InputEvent> TerminalDevice::next_event(Deadline deadline) {
+    // Even with a deadline already reached, one look at what has arrived.
+    bool looked = false;
     while (true) {
         if (service()) return InputEvent::of_resize();
         if (!events_.empty()) {
@@ -184,7 +186,9 @@ std::optional<InputEvent> TerminalDevice::poll(int /*timeout_ms*/) {
             events_.pop_front();
             return e;
         }
-        wait_step(-1, false);
+        if (looked && deadline && now_ms() >= *deadline) return std::nullopt;
+        wait_step(deadline, false);
+        looked = true;
     }
 }
 

@@ -43,11 +43,9 @@ public:
     void restore();
 
     void present(const Screen& screen) override;
-    // Sleeps until an event comes, whatever timeout_ms says, waking only
-    // for what is due meanwhile (a lone Esc's timeout, a software blink
-    // phase): every loop of the program does nothing but poll again when
-    // nothing came, so waking it would only cost the machine.
-    std::optional<InputEvent> poll(int timeout_ms) override;
+    // Sleeps until an event comes or the deadline passes, waking only for
+    // what is due meanwhile (a lone Esc's timeout, a software blink phase).
+    std::optional<InputEvent> next_event(Deadline deadline) override;
     void tone(int hz, int duration_ms) override;
     // Lets ms pass while reading on (see kHeldKeys).
     void pause(int ms) override;
@@ -64,7 +62,7 @@ private:
     void read_input(bool holding);
     void collect(bool holding);
     void hold(InputEvent event);
-    void wait_step(std::int64_t until, bool holding);
+    void wait_step(Deadline until, bool holding);
 
     Tty& tty_;
     TerminalKind kind_;

@@ -94,11 +94,20 @@ void WebDevice::redraw() {
     }
 }
 
-std::optional<InputEvent> WebDevice::poll(int /*timeout_ms*/) {
-    // The page sleeps until an event comes: every loop of the program polls
-    // again after an empty poll, so a timeout would only wake an idle page.
-    if (queue_.empty()) host_.wait(-1);
-    if (queue_.empty()) return std::nullopt;
+std::optional<InputEvent> WebDevice::next_event(Deadline deadline) {
+    // The page queues what arrives only while the program sleeps, so even a
+    // deadline already reached sleeps once, for no time.
+    bool looked = false;
+    while (queue_.empty()) {
+        if (!deadline) {
+            host_.wait(-1);
+            continue;
+        }
+        const std::int64_t left = *deadline - now_ms();
+        if (looked && left <= 0) return std::nullopt;
+        host_.wait(static_cast<int>(std::max<std::int64_t>(left, 0)));
+        looked = true;
+    }
     InputEvent event = std::move(queue_.front());
     queue_.pop_front();
     return event;

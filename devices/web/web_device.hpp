@@ -1,5 +1,5 @@
 // The web page as a Device: the page's key, mouse and resize events wait in a
-// queue for poll; frames become canvas pixels; blinking cells and the cursor
+// queue for next_event; frames become canvas pixels; blinking cells and the cursor
 // blink on a timer that runs only while something on screen blinks; tones
 // are queued on the audio clock.
 #pragma once
@@ -45,12 +45,14 @@ public:
 
     // The screen last presented.
     const Screen& shown() const { return shown_; }
-    // Events waiting for poll.
+    // Events waiting to be taken.
     std::size_t queued() const { return queue_.size(); }
 
     // --- Device ------------------------------------------------------------
     void present(const Screen& screen) override;
-    std::optional<InputEvent> poll(int timeout_ms) override;
+    // The first event queued; while there is none, the page sleeps until
+    // one comes or the deadline passes.
+    std::optional<InputEvent> next_event(Deadline deadline) override;
     void tone(int hz, int duration_ms) override;
     // Lets ms pass; meanwhile, and of what was queued, no more than the
     // keys a keyboard buffer holds are kept (kit/held_keys.hpp).

@@ -88,13 +88,13 @@ void WinConDevice::take_input() {
     }
 }
 
-std::optional<InputEvent> WinConDevice::poll(int /*timeout_ms*/) {
-    // Sleeps until an event comes: every loop of the program polls again
-    // after an empty poll, so a timeout would only wake an idle program.
+std::optional<InputEvent> WinConDevice::next_event(Deadline deadline) {
     // It wakes at each blink phase while cells blink, and every
     // kSizeCheckMs to read the window's size, which the console does not
-    // report when a window made smaller leaves the buffer as it was.
+    // report when a window made smaller leaves the buffer as it was. Even
+    // with a deadline already reached it looks once at what has arrived.
     if (check_size()) return InputEvent::of_resize();
+    bool looked = false;
     while (true) {
         if (!events_.empty()) {
             InputEvent e = std::move(events_.front());
@@ -102,10 +102,13 @@ std::optional<InputEvent> WinConDevice::poll(int /*timeout_ms*/) {
             return e;
         }
         const std::int64_t now = api_.now_ms();
+        if (looked && deadline && now >= *deadline) return std::nullopt;
         std::int64_t wait = kSizeCheckMs;
         const bool blinking = have_last_ && last_blinks_;
         if (blinking) wait = std::min<std::int64_t>(wait, kBlinkPhaseMs - now % kBlinkPhaseMs);
+        if (deadline) wait = std::clamp<std::int64_t>(*deadline - now, 0, wait);
         const bool input = api_.wait_input(static_cast<int>(wait));
+        looked = true;
         if (input) take_input();
         if (check_size()) return InputEvent::of_resize();
         if (input) refit();

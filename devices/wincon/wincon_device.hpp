@@ -16,7 +16,7 @@
 
 namespace orbitry::kit::wincon {
 
-// Thrown out of poll when the user typed Ctrl+C or Ctrl+Break; the run ends
+// Thrown out of a wait for an event when the user typed Ctrl+C or Ctrl+Break; the run ends
 // with the console given back and the status of an interrupt.
 class Interrupted : public std::exception {
 public:
@@ -36,11 +36,10 @@ public:
     // Shows the screen (or, while the window is too small, only the notice,
     // and waits there until it is large enough).
     void present(const Screen& screen) override;
-    // Waits for a key, mouse report or resize however long it takes (the
-    // timeout is not needed: the program only polls again after an empty
-    // poll), redrawing blinking cells at each phase meanwhile. Throws
-    // Interrupted on Ctrl+C or Ctrl+Break.
-    std::optional<InputEvent> poll(int timeout_ms) override;
+    // Waits for a key, mouse report or resize, or until the deadline,
+    // redrawing blinking cells at each phase meanwhile. Throws Interrupted
+    // on Ctrl+C or Ctrl+Break.
+    std::optional<InputEvent> next_event(Deadline deadline) override;
     void tone(int hz, int duration_ms) override { tones_.play(hz, duration_ms); }
     // Lets ms pass, keeping of the keys already read no more than a keyboard
     // buffer holds (kit/held_keys.hpp).

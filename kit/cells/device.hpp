@@ -1,6 +1,7 @@
 // The one seam between the program and the system: a device shows the cell
-// screen, delivers keys and mouse reports, sounds tones and keeps time.
-// The real terminal and the scripted test device are the two implementations;
+// screen, hands over its events (keys, mouse reports, resizes) one at a
+// time, sounds tones and keeps time. Each edition has one (the terminal, the
+// web page, the Windows console) and the tests have the scripted device;
 // nothing above this seam knows a termios flag or an escape byte.
 #pragma once
 
@@ -34,6 +35,10 @@ struct InputEvent {
     static InputEvent of_resize() { return {Kind::resize, {}, {}}; }
 };
 
+// A time on the device's clock (now_ms) by which a wait gives up; none
+// for a wait that lasts until an event comes.
+using Deadline = std::optional<std::int64_t>;
+
 class Device {
 public:
     virtual ~Device() = default;
@@ -41,11 +46,15 @@ public:
     // Show the cells and the cursor. Called only when something changed.
     virtual void present(const Screen& screen) = 0;
 
-    // Wait at most timeout_ms for one input event; nothing when none came.
-    // Never spins: an empty wait sleeps. A device may sleep on until an
-    // event comes: every loop of the program only polls again after an
-    // empty poll, so nothing is lost by not waking it.
-    virtual std::optional<InputEvent> poll(int timeout_ms) = 0;
+    // The next event. Returns as soon as there is one; with a deadline,
+    // returns nothing once the clock reaches it without one (a deadline
+    // already reached looks at what has arrived and returns at once).
+    // Without a deadline it waits as long as it takes. A wait sleeps: it
+    // wakes only for what the device itself has to do meanwhile.
+    virtual std::optional<InputEvent> next_event(Deadline deadline) = 0;
+
+    // The next event, however long it takes to come.
+    InputEvent wait_event() { return next_event(std::nullopt).value(); }
 
     // Start a tone of hz for duration_ms; returns at once while it sounds.
     virtual void tone(int hz, int duration_ms) = 0;

@@ -9,9 +9,6 @@
 namespace orbitry::kit {
 
 namespace {
-// How long one key read may wait for the device before it reports "no key".
-// Short enough to feel instant, long enough that polling loops sleep.
-constexpr int kPollMs = 30;
 // How long each frame of a window's explode animation stays on screen.
 constexpr int kStepMs = 8;
 // Rows 1 to 24 scroll; row 25 never does.
@@ -108,43 +105,41 @@ void Console::show_cursor(bool visible) { screen_.cursor_visible = visible; }
 // Keys
 // ---------------------------------------------------------------------------
 
-void Console::handle_event(const InputEvent& event) {
-    switch (event.kind) {
-        case InputEvent::Kind::key:
-            if (!event.key.empty()) keys_.push_back(event.key);
-            break;
-        case InputEvent::Kind::mouse: {
-            const int row = std::clamp(event.mouse.row, 1, kRows);
-            const int col = std::clamp(event.mouse.col, 1, kCols);
-            mouse_.x = static_cast<std::int16_t>((col - 1) * 8);
-            mouse_.y = static_cast<std::int16_t>((row - 1) * 8);
-            if (event.mouse.pressed == MouseButton::left) ++mouse_.left_presses;
-            if (event.mouse.pressed == MouseButton::right) ++mouse_.right_presses;
-            break;
+std::optional<InputEvent> Console::next_event(Deadline deadline) {
+    present();
+    while (std::optional<InputEvent> event = device_.next_event(deadline)) {
+        switch (event->kind) {
+            case InputEvent::Kind::key:
+                if (event->key.empty()) continue;  // no key after all
+                break;
+            case InputEvent::Kind::mouse: mouse_.follow(event->mouse); break;
+            // The device has drawn its window afresh: what it shows is the
+            // screen as it is now.
+            case InputEvent::Kind::resize: show_now(); break;
         }
-        case InputEvent::Kind::resize:
-            device_.present(screen_);
-            shown_ = screen_;
-            ever_shown_ = true;
-            break;
+        return event;
+    }
+    return std::nullopt;
+}
+
+InputEvent Console::wait_event() { return next_event(std::nullopt).value(); }
+
+std::string Console::next_key() {
+    while (true) {
+        InputEvent event = wait_event();
+        if (event.kind == InputEvent::Kind::key) return std::move(event.key);
     }
 }
 
 std::string Console::key_read() {
-    if (keys_.empty()) {
-        present();
-        if (auto event = device_.poll(kPollMs)) handle_event(*event);
+    // Only what has already arrived: the deadline is now.
+    while (auto event = next_event(device_.now_ms())) {
+        if (event->kind == InputEvent::Kind::key) return std::move(event->key);
     }
-    if (keys_.empty()) return {};
-    std::string k = std::move(keys_.front());
-    keys_.pop_front();
-    return k;
+    return {};
 }
 
-void Console::key_wait() {
-    while (key_read().empty()) {
-    }
-}
+void Console::key_wait() { (void)next_key(); }
 
 // ---------------------------------------------------------------------------
 // Cells
@@ -187,15 +182,17 @@ void Console::tone(int hz, double ticks) {
 
 void Console::present() {
     if (ever_shown_ && screen_ == shown_) return;
+    show_now();
+}
+
+void Console::show_now() {
     device_.present(screen_);
     shown_ = screen_;
     ever_shown_ = true;
 }
 
 void Console::present_step() {
-    device_.present(screen_);
-    shown_ = screen_;
-    ever_shown_ = true;
+    show_now();
     device_.pause(kStepMs);
 }
 

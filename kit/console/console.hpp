@@ -3,12 +3,13 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "device.hpp"
+#include "mouse_state.hpp"
 #include "screen.hpp"
 
 namespace orbitry::kit {
@@ -19,15 +20,6 @@ namespace orbitry::kit {
 class IllegalFunctionCall : public std::runtime_error {
 public:
     IllegalFunctionCall() : std::runtime_error("Illegal function call") {}
-};
-
-// State of the mouse driver as the mouse services see it; the console keeps
-// it current from the device's mouse reports.
-struct MouseDriver {
-    std::int16_t present = 0;    // the mouse-present flag of the last initialisation
-    int visibility = -1;         // the driver's counter: visible only at 0
-    std::int16_t x = 0, y = 0;   // pointer position, 8 units per cell
-    std::int16_t left_presses = 0, right_presses = 0;
 };
 
 // Clock ticks (1/18.2 second) to milliseconds.
@@ -81,9 +73,21 @@ public:
     // ask the same prompt again at the cursor's new position.
     void report_overflow();
 
-    // --- keys -----------------------------------------------------------
-    // Returns at once: "" when no key waits, one character, or code 0 and a
-    // scan code. Shows the screen first if it changed.
+    // --- events and keys ------------------------------------------------
+    // The next event from the device, after showing the screen if it
+    // changed; with a deadline (on the device's clock), nothing once it
+    // passes without one. The console has dealt with it before handing it
+    // on: the mouse state follows a mouse report, and after a resize the
+    // whole screen has been shown again.
+    std::optional<InputEvent> next_event(Deadline deadline);
+    // The next event, however long it takes to come.
+    InputEvent wait_event();
+    // The next key (one character, or code 0 and a scan code), however long
+    // it takes; the events before it are dealt with as next_event does.
+    std::string next_key();
+    // Returns at once: the key that has arrived, or "" when none has (the
+    // mouse reports and resizes that came before it are dealt with). Shows
+    // the screen first if it changed.
     std::string key_read();
     // Waits for any key and discards it (an extended key whole).
     void key_wait();
@@ -104,9 +108,9 @@ public:
     // Hand one frame of an animation to the device and let it be seen.
     void present_step();
 
-    // The mouse driver state, read and changed by the mouse services; kept
-    // current from the device's mouse reports as key_read takes them.
-    MouseDriver& mouse() { return mouse_; }
+    // The mouse as the mouse services and the lists and dialogs see it; it
+    // follows the device's mouse reports as next_event hands them on.
+    MouseState& mouse() { return mouse_; }
 
     // Cells the direct text writer was asked to store beyond row 25, column 80
     // (or before row 1): dropped, and counted so that tests can insist on none.
@@ -119,7 +123,8 @@ private:
     void put_char(std::uint8_t ch);
     void line_feed();
     void scroll_up();
-    void handle_event(const InputEvent& event);
+    // Hands the screen to the device whether or not it changed.
+    void show_now();
     // The line editor: one typed line, echoed from the cursor; Enter ends it.
     std::string read_line();
     // Prompt (and "? "), the typed line, and the line end after it.
@@ -131,9 +136,8 @@ private:
     bool ever_shown_ = false;
     int fg_ = 7;
     int bg_ = 0;
-    std::deque<std::string> keys_;
     std::int64_t tone_end_ms_ = 0;
-    MouseDriver mouse_;
+    MouseState mouse_;
     std::size_t offscreen_writes_ = 0;
 };
 

@@ -58,8 +58,7 @@ public:
         {
             CursorShown shown(con_);
             for (;;) {
-                const std::string key = con_.key_read();
-                if (key.empty()) continue;
+                const std::string key = con_.next_key();
                 if (key.size() == 2 && key[0] == '\0') {
                     extended(static_cast<unsigned char>(key[1]));
                 } else if (key[0] == kEnter) {

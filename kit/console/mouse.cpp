@@ -1,61 +1,42 @@
-// Mouse services over the console's driver state. Without a mouse every
-// service does nothing and the readers leave their outputs alone.
+// Mouse services over the console's mouse state: the only place where the
+// pointer's cell becomes the driver's units and back. Without a mouse the
+// readers leave their outputs alone.
 #include "mouse.hpp"
 
 namespace orbitry::kit {
 
 namespace {
-// The driver's visibility counter: each hide lowers it, each show raises it
-// up to 0, and the pointer is seen only at 0.
-constexpr int kVisible = 0;
-// The reset puts the pointer in the middle of the 640 x 200 virtual screen.
-constexpr std::int16_t kMiddleX = 320, kMiddleY = 96;
+// Units per cell, across and down.
+constexpr int kUnits = 8;
+// The button-count word of a two-button mouse.
+constexpr std::int16_t kTwoButtons = -1;
 }  // namespace
 
 void mouse_init(Console& con, std::int16_t& presence) {
-    MouseDriver& m = con.mouse();
-    m.present = con.device().has_mouse() ? std::int16_t{-1} : std::int16_t{0};  // two buttons
-    if (m.present != 0) {
-        m.visibility = kVisible - 1;
-        m.x = kMiddleX;
-        m.y = kMiddleY;
-        m.left_presses = 0;
-        m.right_presses = 0;
-    }
-    presence = m.present;
+    presence = con.mouse().reset(con.device().has_mouse()) ? kTwoButtons : std::int16_t{0};
 }
 
-void mouse_show(Console& con) {
-    MouseDriver& m = con.mouse();
-    if (m.present != 0 && m.visibility < kVisible) ++m.visibility;
-}
+void mouse_show(Console& con) { con.mouse().show(); }
 
-void mouse_hide(Console& con) {
-    MouseDriver& m = con.mouse();
-    if (m.present != 0) --m.visibility;
-}
+void mouse_hide(Console& con) { con.mouse().hide(); }
 
 void mouse_position(Console& con, std::int16_t& x, std::int16_t& y) {
-    const MouseDriver& m = con.mouse();
-    if (m.present == 0) return;
-    x = m.x;
-    y = m.y;
+    const MouseState& m = con.mouse();
+    if (!m.present()) return;
+    x = static_cast<std::int16_t>((m.col() - 1) * kUnits);
+    y = static_cast<std::int16_t>((m.row() - 1) * kUnits);
 }
 
 void mouse_set_position(Console& con, std::int16_t& x, std::int16_t& y) {
-    MouseDriver& m = con.mouse();
-    if (m.present == 0) return;
-    m.x = x;
-    m.y = y;
+    con.mouse().move_to(y / kUnits + 1, x / kUnits + 1);
 }
 
 void mouse_press_counts(Console& con, std::int16_t& left, std::int16_t& right) {
-    MouseDriver& m = con.mouse();
-    if (m.present == 0) return;
-    left = m.left_presses;
-    right = m.right_presses;
-    m.left_presses = 0;
-    m.right_presses = 0;
+    MouseState& m = con.mouse();
+    if (!m.present()) return;
+    const MouseState::Presses p = m.take_presses();
+    left = static_cast<std::int16_t>(p.left);
+    right = static_cast<std::int16_t>(p.right);
 }
 
 }  // namespace orbitry::kit

@@ -1,5 +1,6 @@
-// Mouse services: a thin driver layer that does nothing without a mouse.
-// Positions are in driver units, 8 per cell: cell (r, c) is x = (c-1)*8, y = (r-1)*8.
+// Mouse services: the program's mouse in the driver's units, 8 per cell
+// (cell (r, c) is x = (c-1)*8, y = (r-1)*8), over the console's mouse
+// state. Without a mouse every service does nothing.
 #pragma once
 
 #include <cstdint>
@@ -8,15 +9,15 @@
 
 namespace orbitry::kit {
 
-// Reset the driver: pointer hidden, mid-screen, press counts cleared.
+// Reset: pointer hidden, mid-screen, press counts cleared.
 // presence := 0 without a mouse, else the button-count word (-1 for two buttons).
 void mouse_init(Console& con, std::int16_t& presence);
-// Raise / lower the driver's visibility counter (only with a mouse).
+// Raise / lower the pointer's visibility (only with a mouse).
 void mouse_show(Console& con);
 void mouse_hide(Console& con);
 // x, y := pointer position; left as they were without a mouse.
 void mouse_position(Console& con, std::int16_t& x, std::int16_t& y);
-// Move the pointer (only with a mouse).
+// Move the pointer to the cell that holds x, y (only with a mouse).
 void mouse_set_position(Console& con, std::int16_t& x, std::int16_t& y);
 // left, right := presses since their last reading, which resets them;
 // left as they were without a mouse.

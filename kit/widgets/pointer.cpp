@@ -1,45 +1,33 @@
-// The pointer of one list or dialog call, over the mouse services.
+// The pointer of one list or dialog call, over the console's mouse state.
 #include "pointer.hpp"
-
-#include "mouse.hpp"
 
 namespace orbitry::kit {
 
-Pointer::Pointer(Console& con) : con_(con) {
-    std::int16_t presence = 0;
-    mouse_init(con_, presence);
-    present_ = presence != 0;
-}
+Pointer::Pointer(Console& con) : mouse_(con.mouse()), present_(mouse_.reset(con.device().has_mouse())) {}
 
 void Pointer::show() {
     if (!present_ || shown_) return;
-    mouse_show(con_);
+    mouse_.show();
     shown_ = true;
 }
 
 void Pointer::hide() {
     if (!present_ || !shown_) return;
-    mouse_hide(con_);
+    mouse_.hide();
     shown_ = false;
 }
 
-void Pointer::move_to(int row, int col) {
-    std::int16_t x = static_cast<std::int16_t>((col - 1) * 8);
-    std::int16_t y = static_cast<std::int16_t>((row - 1) * 8);
-    mouse_set_position(con_, x, y);
-}
+void Pointer::move_to(int row, int col) { mouse_.move_to(row, col); }
 
-void Pointer::cell(int& row, int& col) {
-    std::int16_t x = 0, y = 0;
-    mouse_position(con_, x, y);
-    row = y / 8 + 1;
-    col = x / 8 + 1;
+void Pointer::cell(int& row, int& col) const {
+    row = mouse_.row();
+    col = mouse_.col();
 }
 
 int Pointer::presses() {
-    std::int16_t left = 0, right = 0;
-    mouse_press_counts(con_, left, right);
-    return left + right;
+    if (!present_) return 0;
+    const MouseState::Presses p = mouse_.take_presses();
+    return p.left + p.right;
 }
 
 void Pointer::discard_presses() {

@@ -334,8 +334,10 @@ std::string PickList::input() {
                 return std::string(1, kEsc);
             }
         }
-        std::string key = con_.key_read();
-        if (!key.empty()) return key;
+        // A key is the answer; after a mouse report or a resize the pointer
+        // is looked at again.
+        InputEvent event = con_.wait_event();
+        if (event.kind == InputEvent::Kind::key) return std::move(event.key);
     }
 }
 

@@ -30,7 +30,7 @@ TEST(Mouse, PressCountsResetWhenRead) {
     std::int16_t presence = 0;
     mouse_init(con, presence);
     EXPECT_EQ(presence, -1);
-    for (int i = 0; i < 3; ++i) (void)con.key_read();
+    for (int i = 0; i < 3; ++i) (void)con.wait_event();
     std::int16_t left = 0, right = 0;
     mouse_press_counts(con, left, right);
     EXPECT_EQ(left, 2);
@@ -46,7 +46,7 @@ TEST(Mouse, PositionInEightUnitsPerCell) {
     Console con(dev);
     std::int16_t presence = 0, x = 0, y = 0;
     mouse_init(con, presence);
-    (void)con.key_read();
+    (void)con.wait_event();
     mouse_position(con, x, y);
     EXPECT_EQ(x, 632);
     EXPECT_EQ(y, 192);
@@ -62,13 +62,13 @@ TEST(Mouse, VisibilityCounterNeedsAShowForEveryHide) {
     Console con(dev);
     std::int16_t presence = 0;
     mouse_init(con, presence);
-    EXPECT_EQ(con.mouse().visibility, -1);  // hidden after the reset
+    EXPECT_EQ(con.mouse().visibility(), -1);  // hidden after the reset
     mouse_show(con);
-    EXPECT_EQ(con.mouse().visibility, 0);
+    EXPECT_EQ(con.mouse().visibility(), 0);
     mouse_show(con);
-    EXPECT_EQ(con.mouse().visibility, 0);  // never above visible
+    EXPECT_EQ(con.mouse().visibility(), 0);  // never above visible
     mouse_hide(con);
     mouse_hide(con);
     mouse_show(con);
-    EXPECT_EQ(con.mouse().visibility, -1);
+    EXPECT_EQ(con.mouse().visibility(), -1);
 }

@@ -23,10 +23,13 @@ struct PageUsedUp : std::runtime_error {
 class FakePage : public PageHost {
 public:
     void show(const std::uint32_t*, int first, int count) override { shown.push_back({first, count}); }
+    // A wait with a timeout lasts all of it (what the action queues comes
+    // at its end).
     void wait(int timeout_ms) override {
         waits.push_back(timeout_ms);
         if (next >= actions.size()) throw PageUsedUp();
         actions[next++]();
+        if (timeout_ms > 0) clock += timeout_ms;
     }
     void sleep(int ms) override {
         clock += ms;

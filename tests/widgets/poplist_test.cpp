@@ -281,7 +281,7 @@ TEST(PoplistKeys, MovesInsideThePageRepaintTwoRows) {
     SnapDevice dev;
     Console con(dev);
     // Mark the last column of every item row while the list waits.
-    dev.before_poll = [&](std::size_t) {
+    dev.before_wait = [&](std::size_t) {
         std::int16_t status = 0;
         for (int row = 6; row <= 15; ++row) con.write_direct("X", row, 27, kItemAttr, status);
     };
@@ -437,7 +437,7 @@ TEST(PoplistMouse, ClicksMoveTakeAndPage) {
         EXPECT_EQ(dev.snaps[i + 1].pointer_visibility, 0) << "the pointer is shown while the list waits";
     }
     // Every show was paired with a hide: hidden again, as after the reset.
-    EXPECT_EQ(con.mouse().visibility, -1);
+    EXPECT_EQ(con.mouse().visibility(), -1);
 }
 
 TEST(PoplistMouse, PointerStartsOnTheRequestedItem) {
@@ -476,7 +476,7 @@ TEST(PoplistMouse, ClicksOutsideTheItemsCancel) {
         list.run(con);
         EXPECT_EQ(list.selection, 0) << c.row << ":" << c.col;
         EXPECT_TRUE(dev.tones().empty());
-        EXPECT_EQ(con.mouse().visibility, -1);
+        EXPECT_EQ(con.mouse().visibility(), -1);
     }
 }
 

@@ -112,7 +112,7 @@ TEST(Question, ASelectionChangeRepaintsOnlyTheButtons) {
     Console con(dev);
     dev.watch(con);
     // A mark on the title row and one on the text row, put there while the box waits.
-    dev.before_poll = [&](std::size_t n) {
+    dev.before_wait = [&](std::size_t n) {
         if (n != 0) return;
         std::int16_t status = 0;
         con.write_direct("X", 5, 72, 0x60, status);
@@ -182,7 +182,7 @@ TEST(Question, Mouse) {
         EXPECT_EQ(dev.snaps[i].pointer_visibility, 0) << "the pointer is shown while the box waits";
     }
     EXPECT_TRUE(dev.tones().empty());
-    EXPECT_EQ(con.mouse().visibility, -1);
+    EXPECT_EQ(con.mouse().visibility(), -1);
 
     SnapDevice yes(true);
     Console con2(yes);

@@ -341,8 +341,7 @@ TEST(TerminalProcess, Latin1LocaleGetsLatin1Bytes) {
             con.write_direct(std::string(1, static_cast<char>(ch)), 2 + ch / 64, 1 + ch % 64, 0x1F, status);
         con.write_direct("ready", 1, 1, 0x1F, status);
         // Typed keys shown back as their codes, until x.
-        for (std::string k; (k = con.key_read()) != "x";)
-            if (!k.empty()) con.print_integer(static_cast<unsigned char>(k[0]));
+        for (std::string k; (k = con.next_key()) != "x";) con.print_integer(static_cast<unsigned char>(k[0]));
         return 0;
     });
     ASSERT_TRUE(child.read_until("ready"));

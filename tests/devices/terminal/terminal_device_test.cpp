@@ -46,13 +46,13 @@ std::string repaint(const Screen& s) {
     return writer.frame(s);
 }
 
-// Every event poll delivers until the device would sleep for good, as text:
+// Every event the device delivers until it would sleep for good, as text:
 // a character, or "ext" and the scan code.
 std::vector<std::string> keys_until_asleep(TerminalDevice& device) {
     std::vector<std::string> out;
     try {
         while (true) {
-            const auto e = device.poll(30);
+            const auto e = device.next_event(std::nullopt);
             if (!e || e->kind != InputEvent::Kind::key) continue;
             out.push_back(e->key.size() == 2 ? "ext" + std::to_string(static_cast<int>(e->key[1])) : e->key);
         }
@@ -66,7 +66,7 @@ TEST(TerminalDevice, WaitingForAKeyWakesForNothingElse) {
     TerminalDevice device(tty, kXterm);
     device.present(menu_screen());
     tty.waits.clear();
-    EXPECT_THROW(device.poll(30), FakeTty::Asleep);
+    EXPECT_THROW(device.next_event(std::nullopt), FakeTty::Asleep);
     ASSERT_EQ(tty.waits.size(), 1u);
     EXPECT_TRUE(tty.waits[0].input);
     EXPECT_EQ(tty.waits[0].timeout_ms, -1);
@@ -93,7 +93,7 @@ TEST(TerminalDevice, EscTimeoutAsDelivered) {
         TerminalDevice device(tty, kind_of(env));
         device.present(menu_screen());
         tty.arrive(1000, "\x1b");
-        const auto e = device.poll(30);
+        const auto e = device.next_event(std::nullopt);
         ASSERT_TRUE(e) << r.delay_ms;
         EXPECT_EQ(e->key, "\x1b") << r.delay_ms;
         EXPECT_EQ(tty.clock, 1000 + r.delay_ms) << (r.escdelay ? r.escdelay : "unset");
@@ -127,7 +127,7 @@ TEST(TerminalDevice, SoftwareBlinkWakesFourTimesASecond) {
         tty.take_written();
         tty.waits.clear();
         tty.arrive(1000, "x");
-        EXPECT_EQ(device.poll(30)->key, "x");
+        EXPECT_EQ(device.next_event(std::nullopt)->key, "x");
         const std::string frames = tty.take_written();
         int timed = 0;
         for (const auto& w : tty.waits) timed += w.timeout_ms >= 0 ? 1 : 0;
@@ -174,7 +174,7 @@ TEST(TerminalDevice, HoldsFifteenKeysWhilePausedAndAllWhileReading) {
         TerminalDevice device(tty, kXterm);
         device.present(menu_screen());
         tty.arrive(0, burst).arrive(50, "bbb");
-        ASSERT_EQ(device.poll(30)->key, "z");
+        ASSERT_EQ(device.next_event(std::nullopt)->key, "z");
         device.pause(100);
         EXPECT_EQ(keys_until_asleep(device), std::vector<std::string>(TerminalDevice::kHeldKeys, "z"));
     }
@@ -191,7 +191,7 @@ TEST(TerminalDevice, HoldsFifteenKeysWhilePausedAndAllWhileReading) {
         std::vector<std::string> got;
         try {
             while (true) {
-                const auto e = device.poll(30);
+                const auto e = device.next_event(std::nullopt);
                 if (e->kind == InputEvent::Kind::key) got.push_back(e->key);
                 if (e->kind == InputEvent::Kind::mouse)
                     got.push_back("mouse " + std::to_string(e->mouse.col) +
@@ -247,7 +247,7 @@ TEST(TerminalDevice, ResizeHoldsOnTheNoticeAndRepaints) {
     device.present(s);
     tty.take_written();
     tty.resize(100, 20, 5).arrive(200, "x").resize(300, 80, 25).arrive(400, "y");
-    const auto e = device.poll(30);
+    const auto e = device.next_event(std::nullopt);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->kind, InputEvent::Kind::resize);
     EXPECT_EQ(tty.clock, 300);
@@ -266,7 +266,7 @@ TEST(TerminalDevice, ContinuedAfterAStopTakesTheTerminalAndRepaints) {
     device.present(s);
     tty.take_written();
     tty.resume(500);
-    const auto e = device.poll(30);
+    const auto e = device.next_event(std::nullopt);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->kind, InputEvent::Kind::resize);
     EXPECT_EQ(tty.take_written(), tty.enter + repaint(s));
@@ -348,7 +348,7 @@ TEST(TerminalDevice, SizeNoticeAfterLineDrawingIsInTheOrdinarySet) {
     s.at(25, 80) = Cell{205, 0x1F};  // the last cell drawn is a line
     device.present(s);
     tty.resize(100, 40, 10).resize(200, 80, 25);
-    EXPECT_EQ(device.poll(30)->kind, InputEvent::Kind::resize);
+    EXPECT_EQ(device.next_event(std::nullopt)->kind, InputEvent::Kind::resize);
     const std::string out = tty.written;
     const std::size_t notice = out.find("Need 80 x 25");
     ASSERT_NE(notice, std::string::npos);

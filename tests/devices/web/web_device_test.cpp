@@ -284,31 +284,48 @@ TEST(WebDevice, PollTakesQueuedEventsInOrderAndWaitsOnlyWhenNoneAreQueued) {
     d.resized();
     EXPECT_EQ(d.queued(), 4u);
 
-    auto e = d.poll(30);
+    auto e = d.next_event(std::nullopt);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->key, "a");
-    e = d.poll(30);
+    e = d.next_event(std::nullopt);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->kind, InputEvent::Kind::mouse);
     EXPECT_EQ(e->mouse.pressed, MouseButton::none);
     EXPECT_EQ(e->mouse.row, 7);
     EXPECT_EQ(e->mouse.col, 13);
-    e = d.poll(30);
+    e = d.next_event(std::nullopt);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->mouse.pressed, MouseButton::left);
-    e = d.poll(30);
+    e = d.next_event(std::nullopt);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->kind, InputEvent::Kind::resize);
     EXPECT_TRUE(page.waits.empty()) << "no wait while events were queued";
 
     // Nothing queued: one wait with no timeout, and an event arriving during it is taken.
     page.actions.push_back([&] { d.key_down("Enter", 0); });
-    e = d.poll(30);
+    e = d.next_event(std::nullopt);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->key, "\r");
+    // A wake with nothing queued: without a deadline the page sleeps on.
     page.actions.push_back([] {});
-    EXPECT_FALSE(d.poll(30));
-    EXPECT_EQ(page.waits, (std::vector<int>{-1, -1})) << "an idle page sleeps until an event comes";
+    page.actions.push_back([&] { d.key_down("b", 0); });
+    e = d.next_event(std::nullopt);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->key, "b");
+    EXPECT_EQ(page.waits, (std::vector<int>{-1, -1, -1})) << "an idle page sleeps until an event comes";
+
+    // With a deadline it sleeps until then and gives nothing; a deadline
+    // already passed still sleeps once, for no time, so the page can queue
+    // what has arrived.
+    page.waits.clear();
+    page.actions.push_back([] {});
+    EXPECT_FALSE(d.next_event(page.clock + 40));
+    EXPECT_EQ(page.clock, 40);
+    page.actions.push_back([&] { d.key_down("c", 0); });
+    e = d.next_event(page.clock - 1);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->key, "c");
+    EXPECT_EQ(page.waits, (std::vector<int>{40, 0}));
 
     for (int i = 0; i < 1000; ++i) d.key_down("x", 0);
     EXPECT_EQ(d.queued(), 256u) << "a key held while the program is busy stops queueing";
@@ -381,7 +398,7 @@ TEST(WebDevice, WhileThePausesGoOnAtMostFifteenKeysAreHeldAndClicksAlwaysAre) {
     std::string keys;
     int clicks = 0;
     while (d.queued() > 0) {
-        const auto e = d.poll(0);
+        const auto e = d.next_event(std::nullopt);
         ASSERT_TRUE(e);
         if (e->kind == InputEvent::Kind::key) keys += e->key;
         if (e->kind == InputEvent::Kind::mouse) ++clicks;

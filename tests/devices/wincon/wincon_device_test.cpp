@@ -62,23 +62,23 @@ TEST_F(DeviceTest, BlinkingCellsChangeAtEachPhaseAndOnlyWhileThereAreAny) {
     EXPECT_EQ(api.row(25, 1, 2), "ON");
     EXPECT_EQ(api.cells[24 * 80].attr, 0x1F);
     const int writes = api.writes;
-    EXPECT_EQ(dev.poll(30)->key, "a");
+    EXPECT_EQ(dev.next_event(std::nullopt)->key, "a");
     EXPECT_EQ(api.writes, writes) << "nothing drawn within the first phase";
-    EXPECT_EQ(dev.poll(30)->key, "b");
+    EXPECT_EQ(dev.next_event(std::nullopt)->key, "b");
     EXPECT_EQ(api.writes, writes + 1);
     EXPECT_EQ(api.row(25, 1, 2), "  ") << "off phase: the characters hidden";
-    EXPECT_EQ(dev.poll(30)->key, "c");
+    EXPECT_EQ(dev.next_event(std::nullopt)->key, "c");
     EXPECT_EQ(api.writes, writes + 2);
     EXPECT_EQ(api.row(25, 1, 2), "ON");
 }
 
 TEST_F(DeviceTest, AnIdleDeviceSleepsUntilAKeyWakingOnlyToReadTheSize) {
-    // 1,400 ms of quiet before a key: the poll's timeout does not end the
-    // wait, and without blinking cells the device wakes only for the size.
+    // 1,400 ms of quiet before a key: a wait without a deadline lasts until
+    // it, and without blinking cells the device wakes only for the size.
     api.quiet(1400).keys({text('k')});
     dev.present(screen_with("ON", 25, 0x1F));
     const int writes = api.writes, waits = api.waits;
-    auto e = dev.poll(30);
+    auto e = dev.next_event(std::nullopt);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->key, "k");
     EXPECT_EQ(api.writes, writes) << "nothing drawn";
@@ -87,7 +87,7 @@ TEST_F(DeviceTest, AnIdleDeviceSleepsUntilAKeyWakingOnlyToReadTheSize) {
     // A window resized without a word from the console is found at the
     // next size read.
     api.quietly_resized(600, 90, 28);
-    e = dev.poll(30);
+    e = dev.next_event(std::nullopt);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->kind, InputEvent::Kind::resize);
 }
@@ -98,7 +98,7 @@ TEST_F(DeviceTest, KeysComeInOrderWithRepeatsAndReleasesIgnored) {
     std::vector<std::string> got;
     try {
         while (true) {
-            if (auto e = dev.poll(30)) got.push_back(e->key);
+            if (auto e = dev.next_event(std::nullopt)) got.push_back(e->key);
         }
     } catch (const ScriptEnd&) {
     }
@@ -112,14 +112,14 @@ TEST_F(DeviceTest, APauseKeepsNoMoreKeysThanAKeyboardBufferHolds) {
     api.keys({{true, 0x5A, u'z', 20, 0}, key(0x31, u'1')});
     dev.present(Screen{});
     std::string got;
-    auto e = dev.poll(30);
+    auto e = dev.next_event(std::nullopt);
     ASSERT_TRUE(e);
     got += e->key;
     dev.pause(55);
     EXPECT_EQ(api.slept, 55);
     try {
         while (true) {
-            if (auto k = dev.poll(30)) got += k->key;
+            if (auto k = dev.next_event(std::nullopt)) got += k->key;
         }
     } catch (const ScriptEnd&) {
     }
@@ -129,10 +129,10 @@ TEST_F(DeviceTest, APauseKeepsNoMoreKeysThanAKeyboardBufferHolds) {
 TEST_F(DeviceTest, MouseRecordsBecomeReportsOnTheCellUnderThePointer) {
     api.mouse({22, 13, 0, kMouseMoved}).mouse({22, 13, kLeftButton, 0}).mouse({22, 13, 0, 0});
     dev.present(Screen{});
-    auto e = dev.poll(30);
+    auto e = dev.next_event(std::nullopt);
     ASSERT_TRUE(e && e->kind == InputEvent::Kind::mouse);
     EXPECT_EQ(e->mouse.pressed, MouseButton::none);
-    e = dev.poll(30);
+    e = dev.next_event(std::nullopt);
     ASSERT_TRUE(e && e->kind == InputEvent::Kind::mouse);
     EXPECT_EQ(e->mouse.row, 14);
     EXPECT_EQ(e->mouse.col, 23);
@@ -142,7 +142,7 @@ TEST_F(DeviceTest, MouseRecordsBecomeReportsOnTheCellUnderThePointer) {
 TEST_F(DeviceTest, CtrlCEndsTheRunAsAKeyAndEvenWhileHeld) {
     api.keys({key(0x43, 3, kLeftCtrl)});
     dev.present(Screen{});
-    EXPECT_THROW(dev.poll(30), Interrupted);
+    EXPECT_THROW(dev.next_event(std::nullopt), Interrupted);
 
     FakeConsole small;
     small.window = {60, 20};
@@ -168,7 +168,7 @@ TEST_F(DeviceTest, ATooSmallWindowShowsTheNoticeAndHoldsUntilItFits) {
     EXPECT_NE(notice_at(api.seen[0], 70, 10).find("Orbitry needs a terminal of 80 x 25, this one is 70 x 20"),
               std::string::npos);
     EXPECT_NE(notice_at(api.seen[2], 75, 12).find("this one is 75 x 24"), std::string::npos);
-    auto e = dev.poll(30);
+    auto e = dev.next_event(std::nullopt);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->key, "z") << "the keys typed while held are gone";
 }
@@ -176,7 +176,7 @@ TEST_F(DeviceTest, ATooSmallWindowShowsTheNoticeAndHoldsUntilItFits) {
 TEST_F(DeviceTest, AResizeThatStillFitsRedrawsTheWholeWindowAndIsReported) {
     dev.present(screen_with("Title", 1, 0x13));
     api.resize(90, 28);
-    auto e = dev.poll(30);
+    auto e = dev.next_event(std::nullopt);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->kind, InputEvent::Kind::resize);
     EXPECT_EQ(api.buffer, (WindowSize{90, 28}));
@@ -190,7 +190,7 @@ TEST_F(DeviceTest, ABufferResizedByTheConsoleIsFittedToTheWindowAgain) {
     // The console says nothing: the next wake finds it.
     api.buffer = {80, 150};
     api.keys({text('x')});
-    auto e = dev.poll(5);
+    auto e = dev.next_event(std::nullopt);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->key, "x") << "the window kept its size: no resize for the program";
     EXPECT_EQ(api.buffer, (WindowSize{80, 25}));
