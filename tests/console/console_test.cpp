@@ -160,6 +160,28 @@ TEST_F(ConsoleTest, KeyReadReturnsAtOnceAndShowsTheScreen) {
     EXPECT_EQ(dev.frames().size(), 1u);  // nothing changed after the first frame
 }
 
+// Events reach the program one at a time, each already dealt with: the
+// mouse state follows a report, a resize has shown the screen again, and
+// key read takes the reports before a key on its way to the key.
+TEST(ConsoleEvents, EachEventIsDealtWithAsItIsHandedOn) {
+    ScriptedDevice dev(true);
+    dev.move(3, 4).click(5, 6, kit::MouseButton::right).resize().key("x").move(7, 8).key("k").idle();
+    Console con(dev);
+    con.mouse().reset(true);
+    EXPECT_EQ(con.wait_event().kind, kit::InputEvent::Kind::mouse);
+    EXPECT_EQ(con.mouse().row(), 3);
+    EXPECT_EQ(con.mouse().col(), 4);
+    EXPECT_EQ(con.wait_event().mouse.pressed, kit::MouseButton::right);
+    EXPECT_EQ(con.mouse().take_presses().right, 1);
+    const std::size_t frames = dev.frames().size();
+    EXPECT_EQ(con.wait_event().kind, kit::InputEvent::Kind::resize);
+    EXPECT_EQ(dev.frames().size(), frames + 1) << "the unchanged screen shown again";
+    EXPECT_EQ(con.next_key(), "x");
+    EXPECT_EQ(con.key_read(), "k");
+    EXPECT_EQ(con.mouse().row(), 7);
+    EXPECT_EQ(con.key_read(), "") << "nothing has arrived";
+}
+
 TEST_F(ConsoleTest, KeyWaitConsumesAnExtendedKeyWhole) {
     dev.idle().idle().ext(kit::keys::kDown).type("q");
     con.key_wait();

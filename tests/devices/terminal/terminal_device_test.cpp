@@ -78,6 +78,27 @@ TEST(TerminalDevice, WaitingForAKeyWakesForNothingElse) {
     EXPECT_EQ(tty.waits.front().timeout_ms, -1);
 }
 
+// A deadline ends the wait with nothing, on the device's clock; one already
+// reached looks once at what has arrived, without sleeping.
+TEST(TerminalDevice, NextEventHonoursItsDeadline) {
+    FakeTty tty;
+    TerminalDevice device(tty, kXterm);
+    device.present(menu_screen());
+    tty.arrive(500, "q");
+    tty.waits.clear();
+    EXPECT_FALSE(device.next_event(100));
+    EXPECT_EQ(tty.clock, 100);
+    EXPECT_FALSE(device.next_event(tty.clock));
+    EXPECT_EQ(tty.clock, 100);
+    ASSERT_EQ(tty.waits.size(), 2u);
+    EXPECT_EQ(tty.waits[0].timeout_ms, 100);
+    EXPECT_EQ(tty.waits[1].timeout_ms, 0);
+    tty.arrive(100, "w");
+    EXPECT_EQ(device.next_event(tty.clock)->key, "w") << "what has arrived is found by a look";
+    EXPECT_EQ(device.next_event(1000)->key, "q");
+    EXPECT_EQ(tty.clock, 500);
+}
+
 // The delay a lone Esc waits, from ESCDELAY or 25 ms, measured on the
 // device's own clock; a sequence completed within the delay is its key.
 TEST(TerminalDevice, EscTimeoutAsDelivered) {

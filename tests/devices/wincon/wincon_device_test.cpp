@@ -92,6 +92,20 @@ TEST_F(DeviceTest, AnIdleDeviceSleepsUntilAKeyWakingOnlyToReadTheSize) {
     EXPECT_EQ(e->kind, InputEvent::Kind::resize);
 }
 
+TEST_F(DeviceTest, NextEventHonoursItsDeadline) {
+    api.quiet(1400).keys({text('k')});
+    dev.present(screen_with("ON", 25, 0x1F));
+    const std::int64_t start = api.clock;
+    const int waits = api.waits;
+    EXPECT_FALSE(dev.next_event(start + 700));
+    EXPECT_EQ(api.clock, start + 700);
+    EXPECT_EQ(api.waits, waits + 2) << "500 ms to read the size, then 200 to the deadline";
+    EXPECT_FALSE(dev.next_event(api.clock)) << "a deadline already reached: one look";
+    EXPECT_EQ(api.waits, waits + 3);
+    EXPECT_EQ(api.clock, start + 700);
+    EXPECT_EQ(dev.next_event(std::nullopt)->key, "k");
+}
+
 TEST_F(DeviceTest, KeysComeInOrderWithRepeatsAndReleasesIgnored) {
     api.keys({key(0x1B), {false, 0x1B, 0, 1, 0}, key(0x70), {true, 0x41, u'a', 3, 0}});
     dev.present(Screen{});
