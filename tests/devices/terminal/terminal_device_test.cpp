@@ -13,6 +13,7 @@
 #include "keys.hpp"
 #include "terminal_device.hpp"
 #include "terminal_kind.hpp"
+#include "event_trail.hpp"
 #include "fake_tty.hpp"
 
 namespace orbitry::kit {
@@ -224,6 +225,27 @@ TEST(TerminalDevice, HoldsFifteenKeysWhilePausedAndAllWhileReading) {
         want.insert(want.end(), TerminalDevice::kHeldKeys, "z");
         EXPECT_EQ(got, want);
     }
+}
+
+// A key, then a press, each followed by plain motion while the program
+// pauses for a tone: the key and the press reach it in their order and
+// place, each followed by where the pointer went last.
+TEST(TerminalDevice, AKeyOrAPressBeforeMotionWhilePausedComesFirst) {
+    const auto at = [](int code, int row, int col) {
+        return "\x1b[<" + std::to_string(code) + ";" + std::to_string(col) + ";" + std::to_string(row) + "M";
+    };
+    FakeTty tty;
+    TerminalDevice device(tty, kXterm);
+    device.present(menu_screen());
+    tty.arrive(10, "k" + at(35, 5, 10) + at(35, 5, 11)).arrive(20, at(35, 5, 12));
+    tty.arrive(30, at(0, 6, 20) + at(35, 7, 30)).arrive(40, at(35, 7, 31));
+    device.pause(100);
+    test::EventTrail trail;
+    try {
+        while (true) trail.add(device.wait_event());
+    } catch (const FakeTty::Asleep&) {
+    }
+    EXPECT_EQ(trail.seen, (std::vector<std::string>{"key k", "pointer 5,12", "press 6,20", "pointer 7,31"}));
 }
 
 // A terminal that takes nothing for three seconds (a non-blocking one, or a

@@ -14,6 +14,7 @@
 #include "page_keys.hpp"
 #include "tone_schedule.hpp"
 #include "web_device.hpp"
+#include "event_trail.hpp"
 #include "fake_page.hpp"
 
 using namespace orbitry::kit;
@@ -405,6 +406,26 @@ TEST(WebDevice, WhileThePausesGoOnAtMostFifteenKeysAreHeldAndClicksAlwaysAre) {
     }
     EXPECT_EQ(keys, "abcdefghijklmno" + std::string(20, '1'));
     EXPECT_EQ(clicks, 2);
+}
+
+TEST(WebDevice, AKeyOrAPressBeforeMotionWhilePausedComesFirst) {
+    // The middle of cell (row, col) on a canvas shown at its own size.
+    const auto x = [](int col) { return (col - 1) * 8 + 4.0; };
+    const auto y = [](int row) { return (row - 1) * 16 + 8.0; };
+    FakePage page;
+    WebDevice d(page);
+    page.during_sleep = [&] {
+        d.key_down("k", 0);
+        for (int col = 10; col <= 12; ++col) d.mouse_moved(x(col), y(5), 640, 400);
+        d.mouse_pressed(0, x(20), y(6), 640, 400);
+        d.mouse_moved(x(30), y(7), 640, 400);
+        d.mouse_moved(x(31), y(7), 640, 400);
+    };
+    d.pause(110);
+    page.during_sleep = nullptr;
+    EventTrail trail;
+    while (d.queued() > 0) trail.add(d.wait_event());
+    EXPECT_EQ(trail.seen, (std::vector<std::string>{"key k", "pointer 5,12", "press 6,20", "pointer 7,31"}));
 }
 
 TEST(WebDevice, AfterTheEndOnlyAKeyOrAClickStartsAgain) {

@@ -12,6 +12,7 @@
 #include "scripted_device.hpp"
 #include "cp437.hpp"
 #include "cells.hpp"
+#include "event_trail.hpp"
 #include "fake_console.hpp"
 #include "keymap.hpp"
 #include "wincon_device.hpp"
@@ -138,6 +139,37 @@ TEST_F(DeviceTest, APauseKeepsNoMoreKeysThanAKeyboardBufferHolds) {
     } catch (const ScriptEnd&) {
     }
     EXPECT_EQ(got, std::string(16, 'z') + "1");
+}
+
+TEST_F(DeviceTest, AKeyOrAPressBeforeMotionWhilePausedComesFirst) {
+    // Read in one go with the key the program takes before it pauses for a
+    // tone: a key, then a press, each followed by plain motion.
+    const auto rec = [](KeyRecord k) {
+        InputRecord r;
+        r.kind = InputRecord::Kind::key;
+        r.key = k;
+        return r;
+    };
+    const auto mouse = [](int row, int col, std::uint32_t buttons, std::uint32_t flags) {
+        InputRecord r;
+        r.kind = InputRecord::Kind::mouse;
+        r.mouse = {col - 1, row - 1, buttons, flags};
+        return r;
+    };
+    api.script.push_back({{rec(text('a')), rec(text('k')), mouse(5, 10, 0, kMouseMoved), mouse(5, 11, 0, kMouseMoved),
+                           mouse(5, 12, 0, kMouseMoved), mouse(6, 20, kLeftButton, 0), mouse(6, 20, 0, 0),
+                           mouse(7, 30, 0, kMouseMoved), mouse(7, 31, 0, kMouseMoved)},
+                          {},
+                          0});
+    dev.present(Screen{});
+    EXPECT_EQ(dev.wait_event().key, "a");
+    dev.pause(55);
+    EventTrail trail;
+    try {
+        while (true) trail.add(dev.wait_event());
+    } catch (const ScriptEnd&) {
+    }
+    EXPECT_EQ(trail.seen, (std::vector<std::string>{"key k", "pointer 5,12", "press 6,20", "pointer 7,31"}));
 }
 
 TEST_F(DeviceTest, MouseRecordsBecomeReportsOnTheCellUnderThePointer) {
