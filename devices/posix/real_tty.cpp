@@ -7,8 +7,8 @@
 
 #include <cerrno>
 #include <csignal>
-#include <ctime>
 
+#include "clock.hpp"
 #include "tty_guard.hpp"
 
 namespace orbitry::kit {
@@ -93,11 +93,7 @@ void RealTty::hang_up() {
     ::_exit(128 + SIGHUP);
 }
 
-std::int64_t RealTty::now_ms() {
-    timespec ts{};
-    ::clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<std::int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
-}
+std::int64_t RealTty::now_ms() { return monotonic_ms(); }
 
 bool RealTty::take_resized() { return tty::take_resized(); }
 

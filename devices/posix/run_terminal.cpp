@@ -8,7 +8,6 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <optional>
 #include <string>
 
@@ -50,20 +49,10 @@ int run_on_terminal(const std::function<int(Console&)>& program) {
     kind.charset = locale_charset();
     RealTty tty(STDIN_FILENO, STDOUT_FILENO);
     std::optional<TerminalDevice> terminal;
-    auto fail = [&terminal](const std::string& message) {
-        if (terminal) terminal->restore();
-        std::fprintf(stderr, "%s\n", message.c_str());
-        return 1;
-    };
-    try {
-        terminal.emplace(tty, kind);
-        Console con(*terminal);
-        const int status = program(con);
-        terminal->restore();
-        return status;
-    } catch (...) {
-        return fail(failure_message());
-    }
+    const RunEnd end = run_program([&]() -> Device& { return terminal.emplace(tty, kind); },
+                                   [&terminal] { if (terminal) terminal->restore(); }, program);
+    if (!end.message.empty()) std::fprintf(stderr, "%s\n", end.message.c_str());
+    return end.status;
 }
 
 int run_edition(const std::function<int(Console&)>& program) { return run_on_terminal(program); }

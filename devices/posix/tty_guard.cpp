@@ -18,6 +18,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "clock.hpp"
+
 namespace orbitry::kit::tty {
 
 namespace {
@@ -71,12 +73,6 @@ const std::vector<int>& end_signals() {
         return v;
     }();
     return list;
-}
-
-std::int64_t monotonic_ms() noexcept {
-    timespec ts{};
-    ::clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<std::int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
 // Writes all of p, waiting for the terminal; with a deadline (>= 0) it gives

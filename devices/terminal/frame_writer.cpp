@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "blink.hpp"
 #include "cp437.hpp"
 
 namespace orbitry::kit {
@@ -92,14 +93,8 @@ bool FrameWriter::same_shift(const Pen& pen, std::uint8_t ch) const {
     return pen.shifted == (single_byte_glyph(style_.charset, ch).line_drawing ? 1 : 0);
 }
 
-bool FrameWriter::has_blink(const Screen& screen) {
-    return std::any_of(screen.cells.begin(), screen.cells.end(), [](const Cell& c) { return (c.attr & 0x80) != 0; });
-}
-
 Cell FrameWriter::shown_cell(const Cell& c, bool blink_on) const {
-    if (!style_.software_blink || (c.attr & 0x80) == 0) return c;
-    const auto attr = static_cast<std::uint8_t>(c.attr & 0x7F);
-    return blink_on ? Cell{c.ch, attr} : Cell{' ', attr};
+    return style_.software_blink ? blink_shown(c, blink_on) : c;
 }
 
 void FrameWriter::move_to(std::string& out, Pen& pen, int row, int col) const {

@@ -74,8 +74,6 @@ public:
     // caller must write all of the bytes.
     std::string frame(const Screen& screen, bool blink_on = true);
 
-    // Whether any cell of the screen blinks (software blink then needs ticks).
-    static bool has_blink(const Screen& screen);
 
 private:
     using Cells = std::array<Cell, kRows * kCols>;

@@ -1,18 +1,14 @@
-// The too-small notice, centred in whatever room there is.
+// The too-small notice as bytes for the terminal.
 #include "size_notice_bytes.hpp"
-
-#include <algorithm>
 
 namespace orbitry::kit {
 
 std::string size_notice(int width, int height) {
-    const std::string text = size_notice_text(width, height);
-    const int row = std::max(1, (height + 1) / 2);
-    const int col = std::max(1, (width - static_cast<int>(text.size())) / 2 + 1);
+    const NoticeLine line = size_notice_line(width, height);
     // SI first: a frame in a single-byte set may have left the terminal in
     // its line-drawing set, where the letters would show as lines.
-    return "\x1b[?2026h\x1b[0m\x0f\x1b[?25l\x1b[2J\x1b[" + std::to_string(row) + ';' + std::to_string(col) + 'H' +
-           text + "\x1b[?2026l";
+    return "\x1b[?2026h\x1b[0m\x0f\x1b[?25l\x1b[2J\x1b[" + std::to_string(line.row) + ';' +
+           std::to_string(line.col) + 'H' + line.text + "\x1b[?2026l";
 }
 
 }  // namespace orbitry::kit

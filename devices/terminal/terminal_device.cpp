@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "size_hold.hpp"
 #include "size_notice_bytes.hpp"
 #include "terminal_modes.hpp"
 
@@ -25,9 +26,7 @@ void TerminalDevice::restore() { tty_.stop(); }
 
 std::int64_t TerminalDevice::now_ms() { return tty_.now_ms(); }
 
-bool TerminalDevice::blink_phase() { return (now_ms() / kBlinkPhaseMs) % 2 == 0; }
-
-bool TerminalDevice::blinking() const { return kind_.software_blink && have_last_ && last_blinks_; }
+bool TerminalDevice::blinking() const { return kind_.software_blink && blink_.blinks(); }
 
 // ---------------------------------------------------------------------------
 // Output
@@ -53,14 +52,13 @@ void TerminalDevice::send(const std::string& bytes) {
 }
 
 void TerminalDevice::draw() {
-    drawn_phase_ = blink_phase();
-    send(writer_.frame(last_, drawn_phase_));
+    send(writer_.frame(last_, blink_.draw_at(now_ms())));
 }
 
 void TerminalDevice::present(const Screen& screen) {
     last_ = screen;
     have_last_ = true;
-    last_blinks_ = FrameWriter::has_blink(screen);
+    blink_.showing(screen);
     if (!service()) draw();
 }
 
@@ -91,25 +89,24 @@ bool TerminalDevice::service() {
 }
 
 void TerminalDevice::hold_while_too_small() {
-    while (true) {
-        const TtySize size = tty_.size();
-        if (size_fits(size.width, size.height)) return;
-        send(size_notice(size.width, size.height));
-        // Nothing goes on until the size changes; keys typed meanwhile are
-        // dropped, Ctrl+C still ends the program.
-        bool changed = false;
-        while (!changed) {
-            if (tty_.wait(true, false, -1).input) {
-                char buf[256];
-                if (tty_.read(buf, sizeof buf).status == TtyIo::Status::closed) tty_.hang_up();
+    kit::hold_while_too_small(
+        [this] { return tty_.size(); }, [this](TtySize small) { send(size_notice(small.width, small.height)); },
+        [this](TtySize) {
+            // A resize or a continue after a stop may change it; Ctrl+C
+            // still ends the program.
+            bool changed = false;
+            while (!changed) {
+                if (tty_.wait(true, false, -1).input) {
+                    char buf[256];
+                    if (tty_.read(buf, sizeof buf).status == TtyIo::Status::closed) tty_.hang_up();
+                }
+                if (tty_.take_resumed()) {
+                    tty_.restart();
+                    changed = true;
+                }
+                if (tty_.take_resized()) changed = true;
             }
-            if (tty_.take_resumed()) {
-                tty_.restart();
-                changed = true;
-            }
-            if (tty_.take_resized()) changed = true;
-        }
-    }
+        });
 }
 
 // ---------------------------------------------------------------------------
@@ -165,7 +162,7 @@ void TerminalDevice::wait_step(Deadline until, bool holding) {
         if (!next || t < *next) next = t;
     };
     if (decoder_.pending()) sooner(last_byte_ms_ + decoder_.esc_timeout_ms());
-    if (blinking()) sooner((now / kBlinkPhaseMs + 1) * kBlinkPhaseMs);
+    if (blinking()) sooner(BlinkPhase::next_change(now));
     const int timeout = next ? static_cast<int>(std::max<std::int64_t>(*next - now, 0)) : -1;
     if (tty_.wait(true, false, timeout).input) read_input(holding);
     const std::int64_t quiet = now_ms() - last_byte_ms_;
@@ -173,7 +170,7 @@ void TerminalDevice::wait_step(Deadline until, bool holding) {
         decoder_.timeout(static_cast<int>(quiet));
         collect(holding);
     }
-    if (blinking() && blink_phase() != drawn_phase_) draw();
+    if (blinking() && blink_.due(now_ms())) draw();
 }
 
 std::optional<InputEvent> TerminalDevice::next_event(Deadline deadline) {

@@ -9,6 +9,7 @@
 #include <deque>
 #include <optional>
 
+#include "blink.hpp"
 #include "device.hpp"
 #include "held_keys.hpp"
 #include "bell.hpp"
@@ -28,7 +29,7 @@ public:
     // the program reads (a prompt), every key is kept.
     static constexpr std::size_t kHeldKeys = kit::kHeldKeys;
     // Software blink: each phase lasts this long (4 phase changes a second).
-    static constexpr std::int64_t kBlinkPhaseMs = 250;
+    static constexpr std::int64_t kBlinkPhaseMs = BlinkPhase::kPhaseMs;
 
     // Takes the terminal behind tty over (raw mode, alternate screen,
     // autowrap off, cursor hidden, mouse reporting on). tty must outlive the
@@ -56,7 +57,7 @@ private:
     bool service();
     void hold_while_too_small();
     void draw();
-    bool blink_phase();
+    // Whether the device blinks cells itself and the screen has some.
     bool blinking() const;
     void send(const std::string& bytes);
     void read_input(bool holding);
@@ -72,8 +73,7 @@ private:
     std::deque<InputEvent> events_;  // decoded, not yet delivered
     Screen last_{};
     bool have_last_ = false;
-    bool last_blinks_ = false;   // the last screen has blinking cells
-    bool drawn_phase_ = true;    // software blink phase last drawn
+    BlinkPhase blink_;           // software blink
     bool size_checked_ = false;  // the terminal's size was looked at once
     std::int64_t last_byte_ms_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "blink.hpp"
 #include "glyph_rows.hpp"
 
 namespace orbitry::kit::web {
@@ -147,8 +148,7 @@ DirtyRows CellRaster::draw(const Screen& screen, bool text_on, bool cursor_on) {
     int first = kRows, last = -1;
     for (int row = 1; row <= kRows; ++row) {
         for (int col = 1; col <= kCols; ++col) {
-            const Cell& cell = screen.at(row, col);
-            Look look{cell, (cell.attr & 0x80) != 0 && !text_on,
+            Look look{blink_shown(screen.at(row, col), text_on),
                       screen.cursor_visible && cursor_on && row == screen.cursor_row && col == screen.cursor_col, true};
             Look& was = looks_[static_cast<std::size_t>((row - 1) * kCols + (col - 1))];
             if (look == was) continue;
@@ -169,7 +169,7 @@ void CellRaster::paint(int row, int col, const Look& look) {
     const int x0 = (col - 1) * kCellWidth;
     const int y0 = (row - 1) * kCellHeight;
     for (int y = 0; y < kCellHeight; ++y) {
-        std::uint8_t bits = look.glyph_hidden ? 0 : bitmap[static_cast<std::size_t>(y)];
+        std::uint8_t bits = bitmap[static_cast<std::size_t>(y)];
         if (look.cursor && y >= kCursorTop) bits = 0xFF;
         std::uint32_t* out = &pixels_[static_cast<std::size_t>((y0 + y) * kPixelWidth + x0)];
         for (int x = 0; x < kCellWidth; ++x) out[x] = (bits & (0x80 >> x)) ? fg : bg;

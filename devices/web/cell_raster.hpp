@@ -51,8 +51,7 @@ public:
 private:
     // What one cell was last drawn as.
     struct Look {
-        Cell cell;
-        bool glyph_hidden = false;
+        Cell cell;  // as its blink phase shows it
         bool cursor = false;
         bool drawn = false;
         friend bool operator==(const Look&, const Look&) = default;

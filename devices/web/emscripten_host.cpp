@@ -4,9 +4,9 @@
 // entry, which runs the program again whenever the page is asked to.
 #include <emscripten.h>
 
-#include <exception>
 #include <string>
 
+#include "clock.hpp"
 #include "edition.hpp"
 #include "cp437.hpp"
 #include "web_device.hpp"
@@ -41,7 +41,7 @@ public:
     void show(const std::uint32_t* pixels, int first, int count) override { page_show(pixels, first, count); }
     void wait(int timeout_ms) override { page_wait(timeout_ms); }
     void sleep(int ms) override { emscripten_sleep(static_cast<unsigned>(ms)); }
-    std::int64_t now_ms() override { return static_cast<std::int64_t>(emscripten_get_now()); }
+    std::int64_t now_ms() override { return orbitry::kit::monotonic_ms(); }
     double audio_now() override { return page_audio_now(); }
     void play(int hz, double start, int ms) override { page_play(hz, start, ms); }
     void blink_timer(bool running) override { page_blink_timer(running ? orbitry::kit::web::kBlinkTickMs : 0); }
@@ -114,18 +114,16 @@ EMSCRIPTEN_KEEPALIVE const int* orbitry_cursor() {
 namespace orbitry::kit {
 
 int run_edition(const std::function<int(Console&)>& program) {
+    // The page keeps the program's last screen in view.
+    auto shown_to_the_end = [&program](Console& con) {
+        const int status = program(con);
+        con.present();
+        return status;
+    };
     for (;;) {
         page_started();
-        int status = 1;
-        std::string message;
-        try {
-            Console con(device);
-            status = program(con);
-            con.present();
-        } catch (...) {
-            message = failure_message();
-        }
-        page_ended(status, message.c_str());
+        const RunEnd end = run_program([]() -> Device& { return device; }, [] {}, shown_to_the_end);
+        page_ended(end.status, end.message.c_str());
         device.await_restart();
     }
 }

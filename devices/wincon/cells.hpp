@@ -19,12 +19,9 @@ ConsoleCell console_cell(const Cell& cell, bool blink_on);
 // the top left, blanks in light grey on black around it.
 std::vector<ConsoleCell> frame_cells(const Screen& screen, int width, int height, bool blink_on);
 
-// Whether any cell blinks, so the device must redraw at every phase.
-bool has_blink(const Screen& screen);
-
 // A width x height window's cells showing the notice for a window too small
-// for the screen: the same notice the terminal edition shows, in light grey
-// on black.
+// for the screen: the notice every edition shows, in its place, in light
+// grey on black.
 std::vector<ConsoleCell> notice_cells(int width, int height);
 
 }  // namespace orbitry::kit::wincon

@@ -2,7 +2,8 @@
 #include "win32_console.hpp"
 
 #include <algorithm>
-#include <chrono>
+
+#include "clock.hpp"
 
 namespace orbitry::kit::wincon {
 
@@ -110,10 +111,7 @@ std::vector<InputRecord> Win32Console::read_input() {
 
 void Win32Console::sleep(int ms) { Sleep(static_cast<DWORD>(std::max(ms, 0))); }
 
-std::int64_t Win32Console::now_ms() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
+std::int64_t Win32Console::now_ms() { return monotonic_ms(); }
 
 bool Win32Console::has_mouse() {
     DWORD buttons = 0;

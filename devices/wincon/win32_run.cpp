@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <exception>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -122,43 +121,44 @@ int run_edition(const std::function<int(Console&)>& program) {
         return 1;
     }
     std::optional<Session> session;
-    auto give_back = [&session] {
-        std::lock_guard guard(g_console_lock);
-        if (session) session->leave();
-        g_session = nullptr;
-    };
-    auto fail_with = [&give_back](const std::string& message) {
-        give_back();
-        std::fprintf(stderr, "%s\n", message.c_str());
-        return 1;
-    };
-    try {
+    std::optional<wincon::Win32Console> api;
+    std::optional<wincon::ToneWorker> tones;
+    std::optional<wincon::WinConDevice> device;
+    auto open = [&]() -> Device& {
         {
             std::lock_guard guard(g_console_lock);
             session.emplace(console_steps(c));
             g_session = &*session;
             session->enter();
         }
-        wincon::Win32Console api(c.in, c.own, g_console_lock);
-        if (console_of_our_own()) api.fit_buffer({kCols, kRows});
-        wincon::ToneWorker tones([](int hz, int ms) {
+        api.emplace(c.in, c.own, g_console_lock);
+        if (console_of_our_own()) api->fit_buffer({kCols, kRows});
+        tones.emplace([](int hz, int ms) {
             // The speaker takes 37 to 32767 Hz; anything else is a rest.
             if (hz >= 37 && hz <= 32767) {
                 if (Beep(static_cast<DWORD>(hz), static_cast<DWORD>(ms)) != FALSE) return;
             }
             Sleep(static_cast<DWORD>(ms));
         });
-        wincon::WinConDevice device(api, tones);
-        Console con(device);
-        const int status = program(con);
-        give_back();
-        return status;
-    } catch (const wincon::Interrupted&) {
-        give_back();
-        return wincon::kInterruptStatus;
-    } catch (...) {
-        return fail_with(failure_message());
-    }
+        return device.emplace(*api, *tones);
+    };
+    auto give_back = [&session] {
+        std::lock_guard guard(g_console_lock);
+        if (session) session->leave();
+        g_session = nullptr;
+    };
+    // Ctrl+C and Ctrl+Break end the run as the program's own end, with the
+    // status of an interrupt.
+    auto interruptible = [&program](Console& con) {
+        try {
+            return program(con);
+        } catch (const wincon::Interrupted&) {
+            return wincon::kInterruptStatus;
+        }
+    };
+    const RunEnd end = run_program(open, give_back, interruptible);
+    if (!end.message.empty()) std::fprintf(stderr, "%s\n", end.message.c_str());
+    return end.status;
 }
 
 }  // namespace orbitry::kit

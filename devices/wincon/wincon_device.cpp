@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "blink.hpp"
 #include "held_keys.hpp"
+#include "size_hold.hpp"
 #include "size_notice.hpp"
 #include "cells.hpp"
 #include "keymap.hpp"
@@ -15,13 +17,11 @@ namespace {
 constexpr int kForever = -1;
 }  // namespace
 
-bool WinConDevice::blink_phase() { return (api_.now_ms() / kBlinkPhaseMs) % 2 == 0; }
-
 void WinConDevice::draw() {
     if (!have_last_ || !size_fits(size_.width, size_.height)) return;
-    drawn_phase_ = blink_phase();
+    const bool on = blink_.draw_at(api_.now_ms());
     const WindowSize buffer = buffer_size();
-    api_.write_cells(frame_cells(last_, buffer.width, buffer.height, drawn_phase_), buffer.width, buffer.height);
+    api_.write_cells(frame_cells(last_, buffer.width, buffer.height, on), buffer.width, buffer.height);
     api_.set_cursor(last_.cursor_col - 1, last_.cursor_row - 1, last_.cursor_visible);
 }
 
@@ -39,26 +39,28 @@ bool WinConDevice::check_size() {
 WindowSize WinConDevice::buffer_size() const { return {std::max(size_.width, kCols), std::max(size_.height, kRows)}; }
 
 void WinConDevice::hold_while_too_small() {
-    while (!size_fits(size_.width, size_.height)) {
-        api_.fit_buffer(size_);
-        api_.write_cells(notice_cells(size_.width, size_.height), size_.width, size_.height);
-        api_.set_cursor(0, 0, false);
-        // Nothing goes on until the size changes; keys typed meanwhile are
-        // dropped, Ctrl+C still ends the program.
-        while (api_.window_size() == size_) {
-            if (!api_.wait_input(kForever)) continue;
-            for (const InputRecord& r : api_.read_input()) {
-                if (r.kind == InputRecord::Kind::key && is_interrupt(r.key)) throw Interrupted();
+    size_ = kit::hold_while_too_small(
+        [this] { return api_.window_size(); },
+        [this](WindowSize small) {
+            api_.fit_buffer(small);
+            api_.write_cells(notice_cells(small.width, small.height), small.width, small.height);
+            api_.set_cursor(0, 0, false);
+        },
+        [this](WindowSize small) {
+            // Ctrl+C still ends the program.
+            while (api_.window_size() == small) {
+                if (!api_.wait_input(kForever)) continue;
+                for (const InputRecord& r : api_.read_input()) {
+                    if (r.kind == InputRecord::Kind::key && is_interrupt(r.key)) throw Interrupted();
+                }
             }
-        }
-        size_ = api_.window_size();
-    }
+        });
 }
 
 void WinConDevice::present(const Screen& screen) {
     last_ = screen;
     have_last_ = true;
-    last_blinks_ = has_blink(screen);
+    blink_.showing(screen);
     if (!check_size()) {
         api_.fit_buffer(buffer_size());
         draw();
@@ -104,15 +106,14 @@ std::optional<InputEvent> WinConDevice::next_event(Deadline deadline) {
         const std::int64_t now = api_.now_ms();
         if (looked && deadline && now >= *deadline) return std::nullopt;
         std::int64_t wait = kSizeCheckMs;
-        const bool blinking = have_last_ && last_blinks_;
-        if (blinking) wait = std::min<std::int64_t>(wait, kBlinkPhaseMs - now % kBlinkPhaseMs);
+        if (blink_.blinks()) wait = std::min<std::int64_t>(wait, BlinkPhase::next_change(now) - now);
         if (deadline) wait = std::clamp<std::int64_t>(*deadline - now, 0, wait);
         const bool input = api_.wait_input(static_cast<int>(wait));
         looked = true;
         if (input) take_input();
         if (check_size()) return InputEvent::of_resize();
         if (input) refit();
-        if (blinking && blink_phase() != drawn_phase_) draw();
+        if (blink_.due(api_.now_ms())) draw();
     }
 }
 

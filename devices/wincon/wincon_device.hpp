@@ -9,6 +9,7 @@
 #include <exception>
 #include <optional>
 
+#include "blink.hpp"
 #include "device.hpp"
 #include "console_api.hpp"
 #include "mouse_map.hpp"
@@ -26,7 +27,7 @@ public:
 class WinConDevice : public Device {
 public:
     // Each blink phase lasts this long (on and off: 2 Hz).
-    static constexpr int kBlinkPhaseMs = 250;
+    static constexpr int kBlinkPhaseMs = BlinkPhase::kPhaseMs;
     // How often a waiting device reads the window's size.
     static constexpr int kSizeCheckMs = 500;
 
@@ -53,7 +54,6 @@ private:
     bool check_size();
     void hold_while_too_small();
     void draw();
-    bool blink_phase();
     // Turns the waiting input records into events.
     void take_input();
     // Fits the buffer to the window again where the console changed it,
@@ -70,8 +70,7 @@ private:
     bool size_known_ = false;
     Screen last_{};
     bool have_last_ = false;
-    bool last_blinks_ = false;
-    bool drawn_phase_ = true;
+    BlinkPhase blink_;
 };
 
 }  // namespace orbitry::kit::wincon

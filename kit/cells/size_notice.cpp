@@ -1,5 +1,7 @@
-// The too-small notice's forms, longest first.
+// The too-small notice's forms, longest first, and its place.
 #include "size_notice.hpp"
+
+#include <algorithm>
 
 #include "screen.hpp"
 
@@ -23,6 +25,13 @@ std::string size_notice_text(int width, int height) {
     for (const std::string& text : forms)
         if (static_cast<int>(text.size()) <= width) return text;
     return {};
+}
+
+NoticeLine size_notice_line(int width, int height) {
+    NoticeLine line{size_notice_text(width, height)};
+    line.row = std::max(1, (height + 1) / 2);
+    line.col = std::max(1, (width - static_cast<int>(line.text.size())) / 2 + 1);
+    return line;
 }
 
 }  // namespace orbitry::kit

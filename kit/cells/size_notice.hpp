@@ -1,5 +1,5 @@
 // The notice every edition shows while its window is too small for the
-// 80 x 25 screen: when it applies and what it says.
+// 80 x 25 screen: when it applies, what it says and where.
 #pragma once
 
 #include <string>
@@ -14,5 +14,14 @@ bool size_fits(int width, int height);
 // that fits in width, naming the size needed and, where there is room, the
 // size it has; empty when not even "80x25" fits.
 std::string size_notice_text(int width, int height);
+
+// The notice's line in a width x height window: its text, centred on the
+// middle row (row and column 1-based, at least 1).
+struct NoticeLine {
+    std::string text;
+    int row = 1;
+    int col = 1;
+};
+NoticeLine size_notice_line(int width, int height);
 
 }  // namespace orbitry::kit

@@ -1,4 +1,4 @@
-// The words every edition shows for a run that a failure ended.
+// The run every edition makes, and the words it shows when a failure ended it.
 #include "edition.hpp"
 
 #include <exception>
@@ -15,6 +15,20 @@ std::string failure_message() {
     } catch (...) {
         return "orbitry: unexpected error";
     }
+}
+
+RunEnd run_program(const std::function<Device&()>& open, const std::function<void()>& give_back,
+                   const std::function<int(Console&)>& program) {
+    RunEnd end;
+    try {
+        Device& device = open();
+        Console con(device);
+        end.status = program(con);
+    } catch (...) {
+        end.message = failure_message();
+    }
+    give_back();
+    return end;
 }
 
 }  // namespace orbitry::kit

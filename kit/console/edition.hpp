@@ -23,6 +23,21 @@ int run_edition(const std::function<int(Console&)>& program);
 // "orbitry: ". Called only inside a catch block, of the failure caught.
 std::string failure_message();
 
+// How one run of the program ended: the exit status, and the words to show
+// once the device is given back (none after the program's own end).
+struct RunEnd {
+    int status = 1;
+    std::string message;
+};
+
+// The run every edition makes: open() sets up its device (and may throw),
+// program runs on a Console over it, and give_back() (which must do no harm
+// when open() never finished) gives the device back however the run ends,
+// before anything is said. The program's end gives its status; a failure
+// gives 1 and failure_message().
+RunEnd run_program(const std::function<Device&()>& open, const std::function<void()>& give_back,
+                   const std::function<int(Console&)>& program);
+
 // The lines of --help that differ between editions, each ending in a line
 // end: `start` is the line that says where the main menu starts (it begins
 // "in 16 colours."), `closing` runs from the sentence on the mouse to the

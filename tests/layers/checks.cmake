@@ -11,6 +11,7 @@ set(LAYER_CHECKS
   "orbitry_widgets  poplist.hpp          calcform.hpp"
   "orbitry_calc     calcform.hpp         mainmenu.hpp"
   "orbitry_scripted scripted_device.hpp  console.hpp"
+  "orbitry_device_common blink.hpp       console.hpp"
   "orbitry_terminal terminal_device.hpp  console.hpp"
   "orbitry_terminal terminal_device.hpp  real_tty.hpp"
   "orbitry_web      web_device.hpp       console.hpp"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "keys.hpp"
+#include "blink.hpp"
 #include "cells.hpp"
 #include "exit_status.hpp"
 #include "keymap.hpp"
