@@ -43,7 +43,8 @@ class Device {
 public:
     virtual ~Device() = default;
 
-    // Show the cells and the cursor. Called only when something changed.
+    // Show the cells and the cursor: when something changed, and after a
+    // resize (which may have left the window blank).
     virtual void present(const Screen& screen) = 0;
 
     // The next event. Returns as soon as there is one; with a deadline,

@@ -274,7 +274,7 @@ TEST(CellRaster, EveryCodeOutsideBlanksHasAGlyph) {
 // The device
 // ---------------------------------------------------------------------------
 
-TEST(WebDevice, PollTakesQueuedEventsInOrderAndWaitsOnlyWhenNoneAreQueued) {
+TEST(WebDevice, NextEventTakesQueuedEventsInOrderAndWaitsOnlyWhenNoneAreQueued) {
     FakePage page;
     WebDevice d(page);
     EXPECT_TRUE(d.key_down("a", 0));
