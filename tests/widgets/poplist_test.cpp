@@ -129,7 +129,7 @@ TEST(PoplistPlacement, PositionTexts) {
     };
     for (const Case& c : cases) {
         std::string text = c.text;
-        const kit::RowColumn rc = kit::read_row_column(text, "02", c.width);
+        const kit::Point rc = kit::read_row_column(text, "02", c.width);
         EXPECT_EQ(rc.row, c.row) << c.text;
         EXPECT_EQ(rc.col, c.col) << c.text;
         EXPECT_EQ(text, c.rewritten) << c.text;
