@@ -60,8 +60,9 @@ int show_list(kit::Console& con, Visit& v, const std::string& title,
 }
 
 // A list shown again for as long as it is cancelled.
-int pick(kit::Console& con, Visit& v, const std::string& title, const std::vector<std::string>& items,
-         kit::Point where, kit::Colour item_bg, bool shadow) {
+int pick_one(kit::Console& con, Visit& v, const std::string& title,
+             const std::vector<std::string>& items, kit::Point where, kit::Colour item_bg,
+             bool shadow) {
     while (show_list(con, v, title, items, where, item_bg, shadow) == 0) {
     }
     return v.selection;
@@ -73,10 +74,11 @@ int pick_key(kit::Console& con, Visit& v, const std::string& title,
              const std::vector<std::string>& tech_levels, int sub_choice_tech, SubChoice sub_choice,
              int (*key_of)(int tech_level, int sub_item)) {
     con.cls();
-    const int tech = pick(con, v, title, tech_levels, {2, 23}, Colour::light_grey, false);
+    const int tech = pick_one(con, v, title, tech_levels, {2, 23}, Colour::light_grey, false);
     int sub_item = 0;
     if (tech == sub_choice_tech)
-        sub_item = pick(con, v, "Which One", sub_choice_items(sub_choice), {2, 23}, Colour::cyan, true);
+        sub_item = pick_one(con, v, "Which One", sub_choice_items(sub_choice), {2, 23}, Colour::cyan,
+                            true);
     return key_of(tech, sub_item);
 }
 
@@ -95,7 +97,7 @@ Picks pick_ship(kit::Console& con, Visit& v) {
     // Hull: a cancelled list comes back over itself, never the race list.
     const std::vector<std::string> hull_list = hull_names(race);
     con.cls();
-    const int hull_item = pick(con, v, "Select Ship", hull_list, {1, 23}, Colour::light_grey, true);
+    const int hull_item = pick_one(con, v, "Select Ship", hull_list, {1, 23}, Colour::light_grey, true);
     // The list returns an item of its own, so the row is in the race's block;
     // every key below comes from a list of this pass, so every entry exists.
     Picks picks;
@@ -103,8 +105,8 @@ Picks pick_ship(kit::Console& con, Visit& v) {
 
     const std::vector<std::string> tech_levels = tech_level_list();
     con.cls();
-    picks.engine =
-        engine_entry(pick(con, v, "Select Engine Tech", tech_levels, {2, 23}, Colour::light_grey, false));
+    picks.engine = engine_entry(
+        pick_one(con, v, "Select Engine Tech", tech_levels, {2, 23}, Colour::light_grey, false));
 
     if (picks.hull->value(field::beams) != 0)
         picks.beam = beam_entry(pick_key(con, v, "Select Beam Weapons Tech", tech_levels,

@@ -31,6 +31,8 @@ struct DialogTexts {
     int width = 0;
 };
 
+// The texts of a dialog showing lines, with this title and these two button
+// texts, as it shows them.
 DialogTexts dialog_texts(const TextList& lines, std::string_view title, std::string_view choice1,
                          std::string_view choice2);
 
