@@ -41,7 +41,7 @@ std::string strip_blanks(std::string_view text) {
 
 bool is_row_column(const std::string& position) { return position.find(':') != std::string::npos; }
 
-RowColumn read_row_column(std::string& position, std::string_view empty_row, int width) {
+Point read_row_column(std::string& position, std::string_view empty_row, int width) {
     std::string text = strip_blanks(position);
     if (!text.empty() && text.front() == ':') text.insert(0, empty_row);
     const auto colon = text.find(':');
@@ -72,6 +72,11 @@ RowColumn read_row_column(std::string& position, std::string_view empty_row, int
 int read_quarter(const std::string& position) {
     const double q = nearest_even(leading_number(position));
     return (q < 0 || q > 4) ? 0 : static_cast<int>(q);
+}
+
+Placement read_placement(std::string& position, std::string_view empty_row, int width) {
+    if (is_row_column(position)) return read_row_column(position, empty_row, width);
+    return static_cast<Quarter>(read_quarter(position));
 }
 
 }  // namespace orbitry::kit

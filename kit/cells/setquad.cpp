@@ -4,46 +4,31 @@
 
 namespace orbitry::kit {
 
-void SETQUAD(std::int16_t& quad, std::int16_t& row, std::int16_t& col, std::int16_t& width,
-             std::int16_t& height, std::int16_t& status) {
+Point quarter_centre(Quarter q, int width, int height) {
     const int hw = width / 2;
     const int hh = height / 2;
-    int r = 12;
-    int c = 40;
+    const bool left_half = q == Quarter::upper_left || q == Quarter::lower_left;
+    const bool upper_half = q == Quarter::upper_left || q == Quarter::upper_right;
+    if (q == Quarter::centre) return {12, 40};
+
+    Point p{upper_half ? 7 : 18, left_half ? 20 : 60};
+    if (left_half && hw >= 20) p.col = hw;
+    if (!left_half && hw + 60 >= 80) p.col = 79 - hw;
+    if (upper_half && p.row - hh < 1) p.row = hh + 1;
+    if (!upper_half && p.row + hh > 23) p.row = 23 - hh;
+    return p;
+}
+
+void SETQUAD(std::int16_t& quad, std::int16_t& row, std::int16_t& col, std::int16_t& width,
+             std::int16_t& height, std::int16_t& status) {
     status = 0;
-    switch (quad) {
-        case 0: break;
-        case 1:  // upper left
-            r = 7;
-            c = 20;
-            if (hw >= 20) c = hw;
-            if (r - hh < 1) r = hh + 1;
-            break;
-        case 2:  // upper right
-            r = 7;
-            c = 60;
-            if (hw + 60 >= 80) c = 79 - hw;
-            if (r - hh < 1) r = hh + 1;
-            break;
-        case 3:  // lower right
-            r = 18;
-            c = 60;
-            if (hw + 60 >= 80) c = 79 - hw;
-            if (r + hh > 23) r = 23 - hh;
-            break;
-        case 4:  // lower left
-            r = 18;
-            c = 20;
-            if (hw >= 20) c = hw;
-            if (r + hh > 23) r = 23 - hh;
-            break;
-        default:
-            quad = 0;
-            status = -2;
-            break;
+    if (quad < 0 || quad > 4) {
+        quad = 0;
+        status = -2;
     }
-    row = static_cast<std::int16_t>(r);
-    col = static_cast<std::int16_t>(c);
+    const Point centre = quarter_centre(static_cast<Quarter>(quad), width, height);
+    row = static_cast<std::int16_t>(centre.row);
+    col = static_cast<std::int16_t>(centre.col);
 }
 
 }  // namespace orbitry::kit

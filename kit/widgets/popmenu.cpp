@@ -11,11 +11,10 @@ void POPMENU(Console& con, std::string& title, std::int16_t& count,
              std::int16_t& item_bg, std::int16_t& title_fg, std::int16_t& title_bg,
              std::string& position, std::int16_t& shadow, std::int16_t& selection,
              std::int16_t& status) {
-    // Copies, so that the list may lower its row count without touching the caller's.
-    std::int16_t rows = count;
-    std::int16_t items_count = count;
-    POPLIST(con, title, rows, items_count, items, item_fg, item_bg, title_fg, title_bg, position,
-            shadow, selection, status);
+    status = 0;
+    const Colours item_colours{static_cast<Colour>(item_fg), static_cast<Colour>(item_bg)};
+    const Colours title_colours{static_cast<Colour>(title_fg), static_cast<Colour>(title_bg)};
+    pick_in_place(con, title, count, count, items, item_colours, title_colours, position, shadow, selection);
 }
 
 }  // namespace orbitry::kit

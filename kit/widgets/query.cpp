@@ -8,8 +8,8 @@
 #include "attribute.hpp"
 #include "keys.hpp"
 #include "makewind.hpp"
+#include "paint.hpp"
 #include "pointer.hpp"
-#include "position.hpp"
 #include "rounding.hpp"
 #include "setquad.hpp"
 
@@ -19,28 +19,27 @@ namespace {
 
 using keys::kEnter, keys::kEsc, keys::kLeft, keys::kRight;
 constexpr char kDoubleLine = static_cast<char>(205);
-constexpr int kButtonMin = 8;
+constexpr std::size_t kButtonMin = 8;
 
-struct Colours {
-    int fg, bg;
-    int attr() const { return window_attribute(fg, bg); }
-};
-
-struct Scheme {
-    Colours window;
+struct SchemeColours {
+    Colours window;  // frame, inside and the double lines
     int title_attr;
     int text_attr;
     Colours highlighted;
     Colours other;
 };
 
-constexpr Scheme kRed{{15, 4}, 207, window_attribute(7, 4), {0, 7}, {7, 4}};
-constexpr Scheme kBrown{{0, 6}, window_attribute(0, 6), window_attribute(0, 6), {0, 7}, {0, 6}};
+using palette::black, palette::brown, palette::light_grey, palette::red, palette::bright_white;
+// The red scheme's title blinks.
+constexpr SchemeColours kRed{{bright_white, red}, attribute(blinking(bright_white), red),
+                             window_attribute(light_grey, red), {black, light_grey}, {light_grey, red}};
+constexpr SchemeColours kBrown{{black, brown}, window_attribute(black, brown),
+                               window_attribute(black, brown), {black, light_grey}, {black, brown}};
 
 std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
 // Stripped, and centred in at least eight columns.
-std::string button_text(const std::string& text) {
+std::string button_text(std::string_view text) {
     std::string t = strip_blanks(text);
     if (t.size() < kButtonMin) {
         t.insert(0, blanks((kButtonMin - t.size()) / 2));
@@ -57,23 +56,23 @@ void even_up(std::string& a, std::string& b) {
     shorter.resize(length, ' ');
 }
 
-class Dialog {
+class DialogWindow {
 public:
-    Dialog(Console& con, const Scheme& scheme, const std::string& choice1, const std::string& keys1,
-           const std::string& choice2, const std::string& keys2, int& selection)
-        : con_(con), scheme_(scheme), choice1_(choice1), keys1_(keys1), choice2_(choice2),
-          keys2_(keys2), selection_(selection), pointer_(con) {
+    DialogWindow(Console& con, const Dialog& dialog, int& selection)
+        : con_(con), scheme_(dialog.scheme == Scheme::red ? kRed : kBrown),
+          choice1_(dialog.texts.button1), keys1_(dialog.keys1), choice2_(dialog.texts.button2),
+          keys2_(dialog.keys2), selection_(selection), pointer_(con) {
         // A freshly initialised mouse, its pointer shown in the top left cell.
         pointer_.move_to(1, 1);
         pointer_.show();
     }
 
-    void open(int last_line, const std::vector<std::string>& lines, std::string& position,
-              const std::string& title, int width);
+    void open(const Dialog& dialog);
     // Waits for Enter or Esc.
     void run();
 
 private:
+    void place(const Placement& where, int last_line, int width);
     void paint_button(int first, int last, const std::string& text, bool highlighted);
     void paint_buttons();
     bool on_button1(int row, int col) const;
@@ -81,11 +80,11 @@ private:
     std::string input();
 
     Console& con_;
-    const Scheme& scheme_;
+    const SchemeColours& scheme_;
     const std::string& choice1_;
-    const std::string& keys1_;
+    const std::string_view keys1_;
     const std::string& choice2_;
-    const std::string& keys2_;
+    const std::string_view keys2_;
     int& selection_;
     Pointer pointer_;
     int top_ = 0, left_ = 0, bottom_ = 0, right_ = 0;
@@ -95,66 +94,58 @@ private:
     bool placing_pointer_ = false;
 };
 
-void Dialog::open(int last_line, const std::vector<std::string>& lines, std::string& position,
-                  const std::string& title, int width) {
-    length_ = static_cast<int>(choice1_.size());
-    const int n = last_line;
-    if (is_row_column(position)) {
-        const RowColumn rc = read_row_column(position, "01", width);
-        top_ = rc.row + 1;
-        left_ = rc.col;
+// The window rectangle and the centre column for n + 1 text lines and a
+// window width columns wide.
+void DialogWindow::place(const Placement& where, int n, int width) {
+    if (const Point* at = std::get_if<Point>(&where)) {
+        top_ = at->row + 1;
+        left_ = at->col;
         bottom_ = top_ + n + 7;
         right_ = left_ + width - 1;
         cx_ = round_half_even(left_ + (right_ - left_) / 2.0 + 0.5);
     } else {
-        std::int16_t quad = static_cast<std::int16_t>(read_quarter(position));
-        std::int16_t r0 = 0, c0 = 0, status = 0;
-        std::int16_t w = static_cast<std::int16_t>(width + 8), h = static_cast<std::int16_t>(n + 8);
-        SETQUAD(quad, r0, c0, w, h, status);
-        cx_ = c0;
-        top_ = round_half_even(r0 - (n + 7) / 2.0);
+        const Point centre = quarter_centre(std::get<Quarter>(where), width + 8, n + 8);
+        cx_ = centre.col;
+        top_ = round_half_even(centre.row - (n + 7) / 2.0);
         left_ = round_half_even(cx_ - width / 2.0);
         bottom_ = top_ + n + 7;
         right_ = left_ + width - 1;
     }
     button_row_ = top_ + n + 6;
+}
+
+void DialogWindow::open(const Dialog& dialog) {
+    const int n = dialog.lines.count() - 1;
+    const int width = dialog.texts.width;
+    length_ = static_cast<int>(choice1_.size());
+    place(dialog.where, n, width);
 
     pointer_.hide();
-    std::int16_t t = static_cast<std::int16_t>(top_), l = static_cast<std::int16_t>(left_);
-    std::int16_t b = static_cast<std::int16_t>(bottom_), r = static_cast<std::int16_t>(right_);
-    std::int16_t style = 1, fg = static_cast<std::int16_t>(scheme_.window.fg);
-    std::int16_t bg = static_cast<std::int16_t>(scheme_.window.bg), explode = 0, shadow = 1, status = 0;
-    std::string frame_title;
-    MAKEWIND(con_, t, l, b, r, style, fg, bg, explode, shadow, frame_title, status);
+    const WindowLook look{Border::single, scheme_.window, false, true, ""};
+    draw_window(con_, {top_, left_, bottom_, right_}, look);
 
     const std::string line(static_cast<std::size_t>(width), kDoubleLine);
-    con_.write_direct(line, top_, left_, scheme_.window.attr(), status);
-    con_.write_direct(line, top_ + 2, left_, scheme_.window.attr(), status);
-    con_.write_direct(title, top_ + 1, left_, scheme_.title_attr, status);
+    const int window_attr = window_attribute(scheme_.window);
+    paint_text(con_, line, {top_, left_}, window_attr);
+    paint_text(con_, line, {top_ + 2, left_}, window_attr);
+    paint_text(con_, dialog.texts.title, {top_ + 1, left_}, scheme_.title_attr);
 
     // The lines all begin in one column; they are not centred one by one.
     const int text_col = round_half_even(cx_ - width / 2.0 + 1);
-    for (int i = 0; i <= n; ++i) {
-        const auto index = static_cast<std::size_t>(i);
-        if (index < lines.size()) con_.write_direct(lines[index], top_ + 4 + i, text_col, scheme_.text_attr, status);
-    }
+    for (int i = 0; i <= n; ++i)
+        paint_text(con_, dialog.lines.text(i + 1), {top_ + 4 + i, text_col}, scheme_.text_attr);
 
     placing_pointer_ = true;
     paint_buttons();
 }
 
-void Dialog::paint_button(int first, int last, const std::string& text, bool highlighted) {
+void DialogWindow::paint_button(int first, int last, const std::string& text, bool highlighted) {
     const Colours& c = highlighted ? scheme_.highlighted : scheme_.other;
-    std::int16_t t = static_cast<std::int16_t>(button_row_), l = static_cast<std::int16_t>(first);
-    std::int16_t b = t, r = static_cast<std::int16_t>(last);
-    std::int16_t style = 1, fg = static_cast<std::int16_t>(c.fg), bg = static_cast<std::int16_t>(c.bg);
-    std::int16_t explode = 0, shadow = 0, status = 0;
-    std::string frame_title;
-    MAKEWIND(con_, t, l, b, r, style, fg, bg, explode, shadow, frame_title, status);
-    con_.write_direct(text, button_row_, first, c.attr(), status);
+    draw_window(con_, {button_row_, first, button_row_, last}, {Border::single, c, false, false, ""});
+    paint_text(con_, text, {button_row_, first}, window_attribute(c));
 }
 
-void Dialog::paint_buttons() {
+void DialogWindow::paint_buttons() {
     pointer_.hide();
     paint_button(cx_ - length_ - 4, cx_ - 5, choice1_, selection_ == 0);
     paint_button(cx_ + 4, cx_ + length_ + 3, choice2_, selection_ != 0);
@@ -168,15 +159,15 @@ void Dialog::paint_buttons() {
     pointer_.show();
 }
 
-bool Dialog::on_button1(int row, int col) const {
+bool DialogWindow::on_button1(int row, int col) const {
     return row >= button_row_ - 1 && row <= button_row_ + 1 && col >= cx_ - length_ - 5 && col <= cx_ - 4;
 }
 
-bool Dialog::on_button2(int row, int col) const {
+bool DialogWindow::on_button2(int row, int col) const {
     return row >= button_row_ - 1 && row <= button_row_ + 1 && col >= cx_ + 3 && col <= cx_ + length_ + 4;
 }
 
-std::string Dialog::input() {
+std::string DialogWindow::input() {
     const std::string enter(1, kEnter);
     for (;;) {
         if (pointer_.present()) {
@@ -187,9 +178,9 @@ std::string Dialog::input() {
                 if (pressed) return std::string(1, kEsc);
             } else if (on_button1(row, col)) {
                 // The other button's click moves the highlight through its first hot key.
-                if (pressed) return selection_ == 1 ? keys1_.substr(0, 1) : enter;
+                if (pressed) return selection_ == 1 ? std::string(keys1_.substr(0, 1)) : enter;
             } else if (on_button2(row, col)) {
-                if (pressed) return selection_ == 1 ? enter : keys2_.substr(0, 1);
+                if (pressed) return selection_ == 1 ? enter : std::string(keys2_.substr(0, 1));
             } else {
                 pointer_.discard_presses();
             }
@@ -201,7 +192,7 @@ std::string Dialog::input() {
     }
 }
 
-void Dialog::run() {
+void DialogWindow::run() {
     for (;;) {
         const std::string key = input();
         if (key.empty()) continue;  // a click on a button without hot keys
@@ -221,10 +212,10 @@ void Dialog::run() {
             break;
         }
         if (k == kEnter) break;
-        if (keys1_.find(k) != std::string::npos && selection_ == 1) {
+        if (keys1_.find(k) != std::string_view::npos && selection_ == 1) {
             selection_ = 0;
             paint_buttons();
-        } else if (keys2_.find(k) != std::string::npos && selection_ == 0) {
+        } else if (keys2_.find(k) != std::string_view::npos && selection_ == 0) {
             selection_ = 1;
             paint_buttons();
         } else {
@@ -237,35 +228,46 @@ void Dialog::run() {
 
 }  // namespace
 
+DialogTexts dialog_texts(const TextList& lines, std::string_view title, std::string_view choice1,
+                         std::string_view choice2) {
+    std::size_t w0 = 0;
+    for (int i = 1; i <= lines.count(); ++i) w0 = std::max(w0, lines.text(i).size());
+    const std::string title_text = strip_blanks(title);
+    w0 = std::max(w0, title_text.size());
+    DialogTexts texts;
+    texts.button1 = button_text(choice1);
+    texts.button2 = button_text(choice2);
+    even_up(texts.button1, texts.button2);
+    w0 = std::max(w0, 2 * texts.button1.size() + 8);
+    const std::size_t d = (w0 - title_text.size()) / 2;  // w0 is never below the title's length
+    texts.title = blanks(d) + title_text + blanks(d);
+    texts.width = static_cast<int>(w0) + 2;
+    return texts;
+}
+
+Choice choose(Console& con, const Dialog& dialog, Choice first) {
+    int selection = first == Choice::first ? 0 : 1;
+    DialogWindow window(con, dialog, selection);
+    window.open(dialog);
+    window.run();
+    return static_cast<Choice>(selection);
+}
+
 void QUERY(Console& con, std::int16_t& last_line, const std::vector<std::string>& lines,
            std::string& position, std::string& title, std::string& choice1,
            const std::string& keys1, std::string& choice2, const std::string& keys2,
            std::int16_t& scheme, std::int16_t& selection) {
-    const Scheme& colours = scheme == 1 ? kRed : kBrown;
+    const TextList shown(lines, last_line + 1);
+    const DialogTexts texts = dialog_texts(shown, title, choice1, choice2);
+    title = texts.title;
+    choice1 = texts.button1;
+    choice2 = texts.button2;
+    const Placement where = read_placement(position, "01", texts.width);
     // Any incoming value but 0 highlights button 2 and is taken as 1, so that
     // the arrows, hot keys and clicks all work from it.
-    int sel = selection == 0 ? 0 : 1;
-    const int n = last_line;
-
-    Dialog dialog(con, colours, choice1, keys1, choice2, keys2, sel);
-
-    std::size_t w0 = 0;
-    for (int i = 0; i <= n; ++i) {
-        const auto index = static_cast<std::size_t>(i);
-        if (index < lines.size()) w0 = std::max(w0, lines[index].size());
-    }
-    const std::string title_text = strip_blanks(title);
-    w0 = std::max(w0, title_text.size());
-    choice1 = button_text(choice1);
-    choice2 = button_text(choice2);
-    even_up(choice1, choice2);
-    w0 = std::max(w0, 2 * choice1.size() + 8);
-    const std::size_t d = (w0 - title_text.size()) / 2;  // w0 is never below the title's length
-    title = blanks(d) + title_text + blanks(d);
-
-    dialog.open(n, lines, position, title, static_cast<int>(w0) + 2);
-    dialog.run();
-    selection = static_cast<std::int16_t>(sel);
+    const Choice first = selection == 0 ? Choice::first : Choice::second;
+    const Dialog dialog{shown, texts, keys1, keys2, scheme == 1 ? Scheme::red : Scheme::brown, where};
+    selection = static_cast<std::int16_t>(choose(con, dialog, first));
 }
 
 }  // namespace orbitry::kit

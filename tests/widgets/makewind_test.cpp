@@ -199,3 +199,29 @@ TEST_F(MakewindTest, DrawsOverTextAndShadowKeepsItsCharacters) {
     EXPECT_EQ(s.at(9, 20).attr, 7);
     EXPECT_EQ(s.at(9, 21).attr, 0x13);
 }
+
+// The explode animation only changes how the window appears: once it ends,
+// the screen is the one a window drawn at once leaves, for every shape the
+// growth treats differently (odd and even spans, one row or column, wider
+// than three columns a step can close at once).
+TEST(DrawWindow, ExplodeEndsOnTheWindowDrawnAtOnce) {
+    const kit::Rect shapes[] = {
+        {10, 30, 10, 30}, {10, 30, 10, 31}, {5, 40, 18, 40}, {3, 14, 4, 70},
+        {6, 10, 17, 69},  {7, 10, 10, 78},  {4, 5, 21, 60},  {12, 20, 13, 27},
+    };
+    for (const kit::Rect& r : shapes) {
+        kit::WindowLook look{kit::Border::double_sides, {kit::Colour::yellow, kit::Colour::magenta}, false, true,
+                             "Title"};
+        ScriptedDevice at_once_dev;
+        Console at_once(at_once_dev);
+        EXPECT_TRUE(kit::draw_window(at_once, r, look));
+        look.explode = true;
+        ScriptedDevice exploding_dev;
+        Console exploding(exploding_dev);
+        EXPECT_TRUE(kit::draw_window(exploding, r, look));
+        EXPECT_EQ(exploding.screen(), at_once.screen()) << r.top << "," << r.left << " " << r.bottom << ","
+                                                        << r.right << "\n"
+                                                        << test::dump(exploding.screen());
+        EXPECT_EQ(exploding.offscreen_writes(), 0u);
+    }
+}

@@ -129,7 +129,7 @@ TEST(PoplistPlacement, PositionTexts) {
     };
     for (const Case& c : cases) {
         std::string text = c.text;
-        const kit::RowColumn rc = kit::read_row_column(text, "02", c.width);
+        const kit::Point rc = kit::read_row_column(text, "02", c.width);
         EXPECT_EQ(rc.row, c.row) << c.text;
         EXPECT_EQ(rc.col, c.col) << c.text;
         EXPECT_EQ(text, c.rewritten) << c.text;
@@ -508,4 +508,48 @@ TEST(Popmenu, OneRowPerItemAndTheCallersVariables) {
     EXPECT_EQ(selection, 0);
     EXPECT_EQ(row_text(dev.snaps[3].screen, 6, 5, 10), "      ");
     EXPECT_TRUE(all_equal(row_attrs(dev.snaps[3].screen, 6, 5, 10), kTitleAttr));
+}
+
+// ---------------------------------------------------------------------------
+// The typed core's own guards, which every caller reaches
+// ---------------------------------------------------------------------------
+
+TEST(Pick, AListOfNoItemsIsCancelledAtOnceAndDrawsNothing) {
+    SnapDevice dev;
+    Console con(dev);
+    dev.type("a").enter();
+    const std::vector<std::string> none;
+    EXPECT_EQ(kit::pick(con, {"Nothing", none, kit::Point{3, 20}}, 5, 1).item, 0);
+    EXPECT_EQ(con.screen(), kit::Screen{});
+    EXPECT_EQ(dev.remaining(), 2u) << "no key is read";
+
+    // Through POPLIST: the position stays as it was, the title is emptied.
+    List list{"Nothing", 5, 0, {}, "3:20", 4};
+    list.run(con);
+    EXPECT_EQ(list.selection, 0);
+    EXPECT_EQ(list.position, "3:20");
+    EXPECT_EQ(list.title, "");
+    EXPECT_EQ(list.status, 0);
+    EXPECT_EQ(dev.remaining(), 2u);
+}
+
+TEST(Pick, NoRowsShowsOneAndItemsPastTheArrayAreBlank) {
+    SnapDevice dev;
+    Console con(dev);
+    dev.ext(kDown).ext(kDown).type("z").ext(kEnd).enter();
+    // Four items of which the array holds two, asked for with no rows.
+    const std::vector<std::string> two = {"Alpha", "Beta"};
+    const kit::PickList list{"A long list title", kit::TextList(two, 4), kit::Point{3, 20}};
+    EXPECT_EQ(kit::pick(con, list, 0, 1).item, 4);
+    ASSERT_EQ(dev.snaps.size(), 5u);
+
+    // One item row (row 6) between the separator and the bottom border.
+    const kit::Screen& opened = dev.snaps[0].screen;
+    EXPECT_EQ(row_text(opened, 6, 20, 24), "Alpha");
+    EXPECT_EQ(opened.at(7, 19).ch, 212);
+    // Item 3 is not in the array: a blank bar.
+    EXPECT_EQ(row_text(dev.snaps[2].screen, 6, 20, 36), std::string(17, ' '));
+    EXPECT_TRUE(all_equal(row_attrs(dev.snaps[2].screen, 6, 20, 36), kBarAttr));
+    // No item begins with "z", the blank ones included.
+    EXPECT_EQ(dev.snaps[3].tones - dev.snaps[2].tones, 3u);
 }

@@ -252,3 +252,25 @@ TEST(Query, RowColumnEdges) {
         EXPECT_EQ(selection, 0);
     }
 }
+
+// The typed core lays out as many lines as it is given, reading no line past
+// the caller's array: those it does not hold are blank rows.
+TEST(Choose, LinesPastTheArrayAreBlankRows) {
+    SnapDevice dev;
+    Console con(dev);
+    dev.enter();
+    const std::vector<std::string> lines = {"Short"};
+    const kit::TextList three(lines, 3);
+    const kit::Dialog dialog{three, kit::dialog_texts(three, "T", "No", "Yes"), "Nn", "Yy",
+                             kit::Scheme::brown, kit::Point{2, 10}};
+    EXPECT_EQ(dialog.texts.width, 26);
+    EXPECT_EQ(kit::choose(con, dialog, kit::Choice::first), kit::Choice::first);
+
+    // Inside rows 3 to 12, columns 10 to 35; the lines from row 7, column 11.
+    const kit::Screen& s = dev.snaps.at(0).screen;
+    EXPECT_EQ(row_text(s, 7, 11, 15), "Short");
+    EXPECT_EQ(row_text(s, 8, 10, 35), std::string(26, ' '));
+    EXPECT_EQ(row_text(s, 9, 10, 35), std::string(26, ' '));
+    EXPECT_EQ(s.at(10, 10).ch, 218);  // button 1's frame, below the three line rows
+    EXPECT_EQ(s.at(13, 9).ch, 192);
+}
