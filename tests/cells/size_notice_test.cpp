@@ -1,5 +1,5 @@
 // The notice every edition shows while its window is too small: when it
-// applies, and its text at every size.
+// applies, and its text and place at every size.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,6 +33,26 @@ TEST(SizeNotice, TextIsOneWholeFormAtEverySize) {
         }
     }
     EXPECT_EQ(size_notice_text(20, 5), "Need 80 x 25");
+}
+
+// The line stands on the middle row, centred (the odd blank on the right),
+// and inside the window.
+TEST(SizeNotice, LineIsCentredInsideTheWindow) {
+    for (int w = 1; w <= 120; ++w) {
+        for (int h = 1; h <= 40; ++h) {
+            if (size_fits(w, h)) continue;
+            const NoticeLine line = size_notice_line(w, h);
+            const int length = static_cast<int>(line.text.size());
+            ASSERT_EQ(line.text, size_notice_text(w, h));
+            ASSERT_EQ(line.row, (h + 1) / 2) << w << " x " << h;
+            const int left = line.col - 1, right = w - (line.col - 1 + length);
+            ASSERT_TRUE(right == left || right == left + 1) << w << " x " << h;
+        }
+    }
+    const NoticeLine line = size_notice_line(30, 5);
+    EXPECT_EQ(line.text, "Need 80 x 25, have 30 x 5");
+    EXPECT_EQ(line.row, 3);
+    EXPECT_EQ(line.col, 3);
 }
 
 }  // namespace
