@@ -2,12 +2,13 @@
 // their windows, whole-number results, and the closing question.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "calc/resultrows.hpp"
-#include "kit/console.hpp"
+#include "console.hpp"
+#include "question.hpp"
+#include "rect.hpp"
+#include "resultrows.hpp"
 
 namespace orbitry::calc {
 
@@ -59,16 +60,9 @@ float ask_number(kit::Console& con, int row, int prompt_col, std::string_view pr
 void open_input_screen(kit::Console& con, std::string_view title_line, int bottom,
                        std::string_view window_title);
 
-// A calculator window: inside rows top-bottom, columns left-right, single
-// line, black on light grey, exploding, with a shadow and title.
-void open_window(kit::Console& con, int top, int left, int bottom, int right,
-                 std::string_view title);
-
-// Print a whole-number result as a free-form integer (sign position and all
-// its digits). Results are held in double so that no figure wraps; one past
-// the 64-bit range (only from populations near the single-precision limit)
-// is printed as the single-precision free-form number it came from.
-void print_whole(kit::Console& con, double value);
+// A calculator window around the inside rectangle: single line, black on
+// light grey, exploding, with a shadow and title.
+void open_window(kit::Console& con, const kit::Rect& inside, std::string_view title);
 
 // Print a results window's rows, the first at row top: each row located at
 // its column and its items printed one by one as the rows hold them (masked
@@ -80,7 +74,7 @@ int print_result_rows(kit::Console& con, const ResultRows& rows, int top);
 // in the question box at the upper-right quarter. answer carries the last
 // answer in (0 highlights "No") and the new one out. Returns true for Yes;
 // No and a cancel both return false.
-bool check_another(kit::Console& con, std::string_view question, std::int16_t& answer);
+bool check_another(kit::Console& con, std::string_view question, kit::Answer& answer);
 
 // Leave a calculator: the screen cleared in bright white on black.
 void leave_calculator(kit::Console& con);

@@ -1,8 +1,8 @@
 // The defence results: total beam tech, beams, fighters with those
 // regenerated, the line of a planet without a starbase, and the shield.
-#include "calc/defenserows.hpp"
+#include "defenserows.hpp"
 
-#include "calc/defenserules.hpp"
+#include "defenserules.hpp"
 
 namespace orbitry::calc {
 

@@ -1,24 +1,25 @@
 // PLANETDF: the Planetary Defense Utility. Asks the outposts and, for a
 // planet with a starbase, the starbase's defences, beam tech and fighters,
 // and shows beam tech, beams, fighters and shield.
-#include "calc/planetdf.hpp"
+#include "planetdf.hpp"
 
-#include <cstdint>
 #include <string>
 
-#include "calc/calcform.hpp"
-#include "calc/defenserows.hpp"
-#include "calc/defenserules.hpp"
+#include "calcform.hpp"
+#include "defenserows.hpp"
+#include "defenserules.hpp"
 
 namespace orbitry::calc {
 
 namespace {
 
+using kit::Colour;
+
 void show_results(kit::Console& con, const DefenseCase& planet) {
-    con.set_colours(3, 1);
+    con.set_colours(Colour::cyan, Colour::blue);
     con.cls();
-    con.set_colours(0, 15);
-    open_window(con, 14, 5, 20, 65, "Planet Defenses");
+    con.set_colours(Colour::black, Colour::bright_white);
+    open_window(con, {14, 5, 20, 65}, "Planet Defenses");
     ResultRows rows(kDefenseFields);
     defense_rows(planet, rows);
     const int after = print_result_rows(con, rows, 14);
@@ -29,7 +30,7 @@ void show_results(kit::Console& con, const DefenseCase& planet) {
 }  // namespace
 
 void PLANETDF(kit::Console& con) {
-    std::int16_t answer = 0;  // the closing question's last answer
+    kit::Answer answer = kit::Answer::no;  // the closing question's last answer
     do {
         float base_beam_tech = 0.0f;
         float base_fighters = 0.0f;

@@ -1,11 +1,11 @@
 // Result rows: each item appended to its row's text, each figure kept with
 // the text the screen prints for it and its plain value.
-#include "calc/resultrows.hpp"
+#include "resultrows.hpp"
 
 #include <cmath>
 #include <cstdint>
 
-#include "kit/numtext.hpp"
+#include "numtext.hpp"
 
 namespace orbitry::calc {
 

@@ -1,13 +1,13 @@
 // The ship results: the cost in megacredits and minerals, one row for each
 // of the hull's fields 1 to 10 (with the engine, beam and torpedo names
 // beside their counts), and the torpedo batch.
-#include "calc/shiprows.hpp"
+#include "shiprows.hpp"
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
-#include "calc/shiprules.hpp"
+#include "shiprules.hpp"
 
 namespace orbitry::calc {
 

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "calc/catalogue.hpp"
-#include "calc/resultrows.hpp"
+#include "catalogue.hpp"
+#include "resultrows.hpp"
 
 namespace orbitry::calc {
 

@@ -1,11 +1,11 @@
 // The tax results: the planet's populations, government and rate, the
 // maximum tax, the colonist comparison, the fixed-rate taxes and the
 // Bovinoid supplies, each row as the window prints it.
-#include "calc/taxrows.hpp"
+#include "taxrows.hpp"
 
 #include <cstddef>
 
-#include "calc/taxrules.hpp"
+#include "taxrules.hpp"
 
 namespace orbitry::calc {
 

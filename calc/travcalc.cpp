@@ -1,18 +1,19 @@
 // TRAVCALC: the XY Distance Calculator. Asks two map points, the warp and
 // whether the ship has gravitonic accelerators, and shows the distance, the
 // travel time at that warp and at every warp from 1 to 9.
-#include "calc/travcalc.hpp"
+#include "travcalc.hpp"
 
-#include <cstdint>
 #include <string>
 
-#include "calc/calcform.hpp"
-#include "calc/travelrows.hpp"
-#include "calc/travelrules.hpp"
+#include "calcform.hpp"
+#include "travelrows.hpp"
+#include "travelrules.hpp"
 
 namespace orbitry::calc {
 
 namespace {
+
+using kit::Colour;
 
 constexpr int kFieldBlanks = 12;
 
@@ -22,10 +23,10 @@ float ask_coordinate(kit::Console& con, int row, const char* prompt, int answer_
 }
 
 void show_results(kit::Console& con, const TravelCase& trip) {
-    con.set_colours(3, 1);
+    con.set_colours(Colour::cyan, Colour::blue);
     con.cls();
-    con.set_colours(0, 15);
-    open_window(con, 6, 5, 20, 65, "Distances & Times");
+    con.set_colours(Colour::black, Colour::bright_white);
+    open_window(con, {6, 5, 20, 65}, "Distances & Times");
     ResultRows rows(kTravelFields);
     travel_rows(trip, rows);
     const int after = print_result_rows(con, rows, 6);
@@ -36,7 +37,7 @@ void show_results(kit::Console& con, const TravelCase& trip) {
 }  // namespace
 
 void TRAVCALC(kit::Console& con) {
-    std::int16_t answer = 0;  // the closing question's last answer
+    kit::Answer answer = kit::Answer::no;  // the closing question's last answer
     do {
         open_input_screen(con, "Orbitry Travel Calc. v3.0 BY ZARQUELL", 10, "Distance INFO ...");
         const float start_x = ask_coordinate(con, 5, "Starting Planet X Cord. =", 45);

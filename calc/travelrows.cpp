@@ -1,10 +1,10 @@
 // The travel results: the time at the chosen warp in theory and in whole
 // units, the distance, and the time at every warp from 1 to 9.
-#include "calc/travelrows.hpp"
+#include "travelrows.hpp"
 
 #include <cstdint>
 
-#include "calc/travelrules.hpp"
+#include "travelrules.hpp"
 
 namespace orbitry::calc {
 

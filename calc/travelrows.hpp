@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "calc/resultrows.hpp"
+#include "resultrows.hpp"
 
 namespace orbitry::calc {
 

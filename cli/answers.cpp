@@ -1,10 +1,10 @@
 // Answers read as the screens read them: kit's prompted-input rules for
 // numbers and texts, the lists' items by number or text.
-#include "cli/answers.hpp"
+#include "answers.hpp"
 
 #include <cctype>
 
-#include "kit/inputline.hpp"
+#include "inputline.hpp"
 
 namespace orbitry::cli {
 

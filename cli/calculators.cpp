@@ -1,21 +1,21 @@
 // The calculators' cases: each answer read and checked with the rules the
 // screen uses (calc/*rules), in the order the screen asks, then the result
 // rows from the function the screen prints them with (calc/*rows).
-#include "cli/calculators.hpp"
+#include "calculators.hpp"
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "calc/catalogue.hpp"
-#include "calc/defenserows.hpp"
-#include "calc/defenserules.hpp"
-#include "calc/shiprows.hpp"
-#include "calc/shiprules.hpp"
-#include "calc/taxrows.hpp"
-#include "calc/taxrules.hpp"
-#include "calc/travelrows.hpp"
-#include "calc/travelrules.hpp"
+#include "catalogue.hpp"
+#include "defenserows.hpp"
+#include "defenserules.hpp"
+#include "shiprows.hpp"
+#include "shiprules.hpp"
+#include "taxrows.hpp"
+#include "taxrules.hpp"
+#include "travelrows.hpp"
+#include "travelrules.hpp"
 
 namespace orbitry::cli {
 

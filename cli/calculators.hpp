@@ -8,8 +8,8 @@
 #include <span>
 #include <string_view>
 
-#include "calc/resultrows.hpp"
-#include "cli/answers.hpp"
+#include "resultrows.hpp"
+#include "answers.hpp"
 
 namespace orbitry::cli {
 

@@ -1,16 +1,16 @@
 // The subcommands: their arguments, one case answered, a sheet streamed row
 // by row, the lists, and the usage of each.
-#include "cli/cli.hpp"
+#include "cli.hpp"
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "calc/resultrows.hpp"
-#include "cli/calculators.hpp"
-#include "cli/csv.hpp"
-#include "cli/format.hpp"
-#include "cli/lists.hpp"
+#include "resultrows.hpp"
+#include "calculators.hpp"
+#include "csv.hpp"
+#include "format.hpp"
+#include "lists.hpp"
 
 #ifdef _WIN32
 #include <fcntl.h>

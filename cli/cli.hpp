@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "cli/streams.hpp"
+#include "streams.hpp"
 
 namespace orbitry::cli {
 

@@ -1,6 +1,6 @@
 // The CSV reader: records parsed where they lie in one fixed buffer, a
 // quoted field's doubled quotes undone in place once its record is whole.
-#include "cli/csv.hpp"
+#include "csv.hpp"
 
 #include <cstring>
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/streams.hpp"
+#include "streams.hpp"
 
 namespace orbitry::cli {
 

@@ -1,7 +1,7 @@
 // Writing a case: text rows, CSV fields and JSON members put straight into
 // the output's room, and the plain value of a number in as few digits as
 // read back the same.
-#include "cli/format.hpp"
+#include "format.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "cli/csv.hpp"
+#include "csv.hpp"
 
 namespace orbitry::cli {
 

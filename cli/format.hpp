@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/resultrows.hpp"
+#include "resultrows.hpp"
 
 namespace orbitry::cli {
 

@@ -1,15 +1,15 @@
 // The lists by name: the Starship Builder's races, a race's hulls, the tech
 // levels and the two "Which One" lists, the Tax calculator's governments
 // and native races.
-#include "cli/lists.hpp"
+#include "lists.hpp"
 
 #include <array>
 #include <optional>
 #include <vector>
 
-#include "calc/catalogue.hpp"
-#include "calc/taxrules.hpp"
-#include "cli/answers.hpp"
+#include "catalogue.hpp"
+#include "taxrules.hpp"
+#include "answers.hpp"
 
 namespace orbitry::cli {
 

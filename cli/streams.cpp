@@ -1,6 +1,6 @@
 // Reading and writing file descriptors (POSIX, or the C runtime's on
 // Windows), string sources and sinks, and the block-writing output buffer.
-#include "cli/streams.hpp"
+#include "streams.hpp"
 
 #include <algorithm>
 #include <cerrno>

@@ -4,12 +4,12 @@
 #include <cstdio>
 
 #if ORBITRY_CLI
-#include "cli/cli.hpp"
+#include "cli.hpp"
 #endif
 
-#include "kit/edition.hpp"
-#include "shell/cmdline.hpp"
-#include "shell/mainmenu.hpp"
+#include "edition.hpp"
+#include "cmdline.hpp"
+#include "mainmenu.hpp"
 
 int main(int argc, char** argv) {
 #if ORBITRY_CLI
