@@ -29,93 +29,32 @@ char* put(char* to, std::string_view s) {
     return to;
 }
 
-// A piece known to be short, such as a number's digits.
-char* put_few(char* to, std::string_view s) {
-    for (char c : s) *to++ = c;
-    return to;
-}
-
 char* put_integer(char* to, std::int64_t v) { return std::to_chars(to, to + 24, v).ptr; }
 
-// The fewest significant digits (no point, no trailing zero) that read back
-// as value, a finite positive number, and the power of ten of the first.
-struct Shortest {
-    char digits[24];
-    int count = 0;
-    int power = 0;
-};
-
-template <class T>
-Shortest shortest_digits(T value) {
-    char buf[64];
-#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
-    const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
-    const std::string_view text(buf, static_cast<std::size_t>(result.ptr - buf));
-#else
-    // Where the library lacks to_chars for floating point: the first
-    // precision whose text reads back the same.
-    std::string_view text;
-    for (int precision = 0; precision < 17; ++precision) {
-        const int n = std::snprintf(buf, sizeof buf, "%.*e", precision, static_cast<double>(value));
-        text = std::string_view(buf, static_cast<std::size_t>(n));
-        T back{};
-        if constexpr (sizeof(T) == sizeof(float)) {
-            back = std::strtof(buf, nullptr);
-        } else {
-            back = std::strtod(buf, nullptr);
-        }
-        if (back == value) break;
-    }
-#endif
-    // d[.ddd]e[+-]xx
-    Shortest s;
-    std::size_t i = 0;
-    for (; i < text.size() && text[i] != 'e'; ++i) {
-        if (text[i] >= '0' && text[i] <= '9' && s.count < 24) s.digits[s.count++] = text[i];
-    }
-    bool negative = false;
-    for (++i; i < text.size(); ++i) {
-        if (text[i] == '-') negative = true;
-        if (text[i] >= '0' && text[i] <= '9') s.power = s.power * 10 + (text[i] - '0');
-    }
-    if (negative) s.power = -s.power;
-    while (s.count > 1 && s.digits[s.count - 1] == '0') --s.count;
-    return s;
-}
-
+// value in the fewest significant digits that read back as the same value,
+// in fixed or E notation, whichever is shorter ("1.2345679", "1e+20").
 template <class T>
 char* put_shortest(char* to, T value) {
     if (!std::isfinite(value) || value == 0) {
         *to++ = '0';  // every figure is finite; a zero has no sign
         return to;
     }
-    if (value < 0) *to++ = '-';
-    const Shortest s = shortest_digits(std::fabs(value));
-    const std::string_view digits(s.digits, static_cast<std::size_t>(s.count));
-    const int n = s.count;
-    const int power = s.power;
-    if (power >= -7 && power < 21) {
-        if (power < 0) {
-            to = put(to, "0.");
-            for (int z = 0; z < -power - 1; ++z) *to++ = '0';
-            return put_few(to, digits);
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    return std::to_chars(to, to + kMostPlain, value).ptr;
+#else
+    // Where the library lacks to_chars for floating point: the first
+    // precision whose text reads back the same.
+    for (int precision = 1;; ++precision) {
+        const int n = std::snprintf(to, kMostPlain, "%.*g", precision, static_cast<double>(value));
+        T back{};
+        if constexpr (sizeof(T) == sizeof(float)) {
+            back = std::strtof(to, nullptr);
+        } else {
+            back = std::strtod(to, nullptr);
         }
-        if (n <= power + 1) {
-            to = put_few(to, digits);
-            for (int z = 0; z < power + 1 - n; ++z) *to++ = '0';
-            return to;
-        }
-        to = put_few(to, digits.substr(0, static_cast<std::size_t>(power + 1)));
-        *to++ = '.';
-        return put_few(to, digits.substr(static_cast<std::size_t>(power + 1)));
+        if (back == value || precision >= 17) return to + n;
     }
-    *to++ = digits[0];
-    if (n > 1) {
-        *to++ = '.';
-        to = put_few(to, digits.substr(1));
-    }
-    to = put(to, power < 0 ? "e-" : "e+");
-    return put_integer(to, std::abs(power));
+#endif
 }
 
 char* put_plain(char* to, calc::PlainKind kind, double value) {

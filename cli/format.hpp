@@ -13,9 +13,10 @@ namespace orbitry::cli {
 
 enum class Format { text, csv, json };
 
-// The plain value of a figure: a single-precision value in the fewest
-// digits that read back as the same value, a whole number in its digits;
-// fixed notation from 1e-7 up to 1e21, E notation ("1.5e+30") beyond.
+// The plain value of a figure: a whole number below 2^24 (or, for a whole
+// figure, 2^63) in its digits; otherwise the value in the fewest digits that
+// read back as the same single-precision (or double) value, in fixed or E
+// notation, whichever is shorter ("1.2345679", "1.5e+30").
 void append_plain(std::string& out, calc::PlainKind kind, double value);
 
 // Writes the cases of one calculator, one after another.
