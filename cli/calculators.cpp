@@ -29,8 +29,8 @@ std::vector<std::string_view> views(const std::vector<std::string>& items) {
 
 enum { kFrom, kTo, kWarp, kAccelerators };
 constexpr std::array<OptionSpec, 4> kDistanceOptions = {{
-    {"from", "X,Y", "the starting planet's coordinates, each at most 3500", true},
-    {"to", "X,Y", "the ending planet's coordinates, each at most 3500", true},
+    {"from", "X,Y", "the starting planet, each coordinate at most 3500", true},
+    {"to", "X,Y", "the ending planet, each coordinate at most 3500", true},
     {"warp", "W", "the warp speed wanted, at most 9", true},
     {"accelerators", "", "the ship has gravitonic accelerators (the answer y)"},
 }};
@@ -87,8 +87,8 @@ constexpr std::array<OptionSpec, 5> kTaxOptions = {{
     {"rate", "R", "the tax rate imposed, 0 to 101", true},
     {"natives", "N", "the native population on the planet", true},
     {"colonists", "C", "the colonists on the planet", true},
-    {"government", "G", "the natives' government: item or text (orbitry list governments)", true},
-    {"race", "R", "the natives' race: item or text (orbitry list native-races)", true},
+    {"government", "G", "their government: item or text (list governments)", true},
+    {"race", "R", "their race: item or text (list native-races)", true},
 }};
 
 std::optional<Refusal> tax(Answers answers, calc::ResultRows& rows) {
@@ -121,7 +121,7 @@ std::optional<Refusal> tax(Answers answers, calc::ResultRows& rows) {
 enum { kOutposts, kBaseDefenses, kBaseBeamTech, kBaseFighters };
 constexpr std::array<OptionSpec, 4> kDefenseOptions = {{
     {"outposts", "N", "the defensive outposts on the planet, 0 or more", true},
-    {"base-defenses", "N", "the starbase's defences, 0 or more (0: no starbase)", true},
+    {"base-defenses", "N", "the starbase's defences, 0 or more (0: none)", true},
     {"base-beam-tech", "T", "the starbase's beam tech, 0 to 10 (0 if not given)"},
     {"base-fighters", "F", "the fighters on the starbase, 0 to 60 (0 if not given)"},
 }};
@@ -165,13 +165,13 @@ std::optional<Refusal> defense(Answers answers, calc::ResultRows& rows) {
 enum { kRace, kHull, kEngineTech, kBeamTech, kBeamChoice, kTorpedoTech, kTorpedoChoice, kTorpedoes };
 constexpr std::array<OptionSpec, 8> kShipOptions = {{
     {"race", "R", "the race: item or text (orbitry list races)", true},
-    {"hull", "H", "one of the race's hulls: item or text (orbitry list hulls RACE)", true},
+    {"hull", "H", "a hull of the race: item or text (orbitry list hulls R)", true},
     {"engine-tech", "T", "the engines' tech level, 1 to 10", true},
-    {"beam-tech", "T", "the beam weapons' tech level, for a hull that carries them"},
-    {"beam-choice", "C", "at beam tech 1: item or text (orbitry list beam-choices)"},
-    {"torpedo-tech", "T", "the torpedo launchers' tech level, for a hull with tubes"},
-    {"torpedo-choice", "C", "at torpedo tech 3: item or text (orbitry list torpedo-choices)"},
-    {"torpedoes", "N", "build N torpedoes for the launchers (the answer y, then N)"},
+    {"beam-tech", "T", "beam weapons' tech level, for a hull that has them"},
+    {"beam-choice", "C", "at beam tech 1: item or text (list beam-choices)"},
+    {"torpedo-tech", "T", "launchers' tech level, for a hull with tubes"},
+    {"torpedo-choice", "C", "at torpedo tech 3: item or text (list torpedo-choices)"},
+    {"torpedoes", "N", "build N torpedoes (the answer y, then N)"},
 }};
 
 // A component's table key: its tech level and, at the level that opens the

@@ -58,7 +58,7 @@ std::string usage_of(const Calculator& c) {
     words.push_back("[--format " + std::string(kFormats) + "]");
     const std::string head = "usage: orbitry " + std::string(c.name) + " ";
     append_wrapped(out, head, words);
-    append_wrapped(out, std::string(head.size() - c.name.size() - 1, ' ') + std::string(c.name) + " ",
+    append_wrapped(out, "       orbitry " + std::string(c.name) + " ",
                    {"--input FILE|-", "[--keep-going]", "[--format " + std::string(kFormats) + "]"});
     out.append("\nThe figures of ").append(c.title).append(" as its result window shows them.\n\n");
     auto option_line = [&](std::string name, std::string_view help) {

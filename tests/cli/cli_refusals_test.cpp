@@ -175,3 +175,15 @@ TEST(CommandLineRefusals, QuestionsNotAskedAreIgnored) {
         EXPECT_NE(r.out, "");
     }
 }
+
+// Each subcommand's --help: its usage on standard output, status 0, every
+// line within an 80-column terminal.
+TEST(CommandLineHelp, EachSubcommand) {
+    for (const char* sub : {"distance", "tax", "defense", "ship", "list"}) {
+        const auto r = run_cli({sub, "--help"});
+        EXPECT_EQ(r.status, 0) << sub;
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out.rfind(std::string("usage: orbitry ") + sub, 0), 0u) << r.out;
+        for (const std::string& line : orbitry::test::lines_of(r.out)) EXPECT_LE(line.size(), 79u) << line;
+    }
+}
