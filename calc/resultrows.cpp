@@ -60,10 +60,17 @@ void ResultRows::integer(std::int64_t value) {
 }
 
 void ResultRows::printed_number(int field, char* buf, char* end, double value) {
-    record(field, {buf, static_cast<std::size_t>(end - buf)}, value);
+    // A free-form text is the sign position, then the number: the figure's
+    // text is it without a blank sign. buf holds kNumberTextRoom + 1 bytes,
+    // more than the 16 a short text is copied as.
+    static_assert(kit::kNumberTextRoom >= 17);
+    Figure& f = figures_[static_cast<std::size_t>(field)];
+    const char* from = buf[0] == ' ' ? buf + 1 : buf;
+    f.shown = true;
+    f.value = value;
+    f.set_text_from_room(from, static_cast<std::size_t>(end - from));
     // Below 10^7 a whole number's free-form text is its digits.
-    figures_[static_cast<std::size_t>(field)].text_is_plain =
-        std::fabs(value) < 1e7 && static_cast<double>(static_cast<std::int32_t>(value)) == value;
+    f.text_is_plain = std::fabs(value) < 1e7 && static_cast<double>(static_cast<std::int32_t>(value)) == value;
     if (!keep_rows_) return;
     *end++ = ' ';
     item({buf, static_cast<std::size_t>(end - buf)});

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,6 +39,16 @@ struct Figure {
     // As the screen prints it, without blanks around it.
     std::string_view text() const {
         return size_ <= kInline ? std::string_view(inline_, size_) : std::string_view(long_);
+    }
+    // As set_text, for a text of size bytes at from, where at least 16
+    // bytes can be read.
+    void set_text_from_room(const char* from, std::size_t size) {
+        if (size > 16) {
+            set_text({from, size});
+            return;
+        }
+        size_ = size;
+        std::memcpy(inline_, from, 16);
     }
     void set_text(std::string_view text) {
         size_ = text.size();

@@ -29,7 +29,28 @@ char* put(char* to, std::string_view s) {
     return to;
 }
 
-char* put_integer(char* to, std::int64_t v) { return std::to_chars(to, to + 24, v).ptr; }
+char* put_integer(char* to, std::int64_t v) {
+    auto magnitude = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    if (v < 0) *to++ = '-';
+    int digits = 1;
+    for (std::uint64_t rest = magnitude; rest >= 10; rest /= 10) ++digits;
+    char* const end = to + digits;
+    char* at = end;
+    do {
+        *--at = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    return end;
+}
+
+// A figure's text of at most 16 bytes, copied as one block: the figure's
+// own storage holds more than that, and the output's room is far larger.
+char* put_short_figure(char* to, const calc::Figure& fig) {
+    const std::string_view text = fig.text();
+    if (text.size() > 16) return put(to, text);
+    std::memcpy(to, text.data(), 16);
+    return to + text.size();
+}
 
 // value in the fewest significant digits that read back as the same value,
 // in fixed or E notation, whichever is shorter ("1.2345679", "1e+20").
@@ -187,9 +208,9 @@ char* CaseWriter::write(char* to, std::span<const std::string_view> carried,
                 continue;
             }
             if (fig.text_is_plain) {
-                to = put(to, fig.text());
+                to = put_short_figure(to, fig);
                 *to++ = ',';
-                to = put(to, fig.text());
+                to = put_short_figure(to, fig);
                 continue;
             }
             if (fig.shown) to = put_plain(to, fields_[i].kind, fig.value);

@@ -234,14 +234,16 @@ char* put_number_text(char* to, float value) {
 char* put_number_text(char* to, std::int64_t value) {
     // Negate in unsigned arithmetic so that the most negative value works too.
     auto magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    char digits[20];
-    std::size_t at = sizeof digits;
+    *to++ = value < 0 ? '-' : ' ';
+    int digits = 1;
+    for (std::uint64_t rest = magnitude; rest >= 10; rest /= 10) ++digits;
+    char* const end = to + digits;
+    char* at = end;
     do {
-        digits[--at] = static_cast<char>('0' + magnitude % 10);
+        *--at = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
-    *to++ = value < 0 ? '-' : ' ';
-    return std::copy(digits + at, digits + sizeof digits, to);
+    return end;
 }
 
 char* put_mask_text(char* to, std::string_view mask, double value) {
@@ -255,7 +257,7 @@ char* put_mask_text(char* to, std::string_view mask, double value) {
     if (mask.size() < kMostWidth && magnitude < 1e15 && exactly_rounded(magnitude)) {
         std::uint64_t n = rounded_half_up(magnitude);
         bool grouping = false;
-        for (char c : mask) grouping = grouping || c == ',';
+        for (std::size_t i = 0; i < mask.size() && !grouping; ++i) grouping = mask[i] == ',';
         char buf[kMostWidth + 8];
         std::size_t at = sizeof buf;
         int in_group = 0;
@@ -270,7 +272,8 @@ char* put_mask_text(char* to, std::string_view mask, double value) {
         } while (n != 0);
         if (value < 0.0) buf[--at] = '-';
         if (sizeof buf - at <= mask.size()) {
-            while (sizeof buf - at < mask.size()) buf[--at] = ' ';
+            const std::size_t pad = mask.size() - (sizeof buf - at);
+            to = std::fill_n(to, pad, ' ');
             return std::copy(buf + at, buf + sizeof buf, to);
         }
     }
