@@ -91,9 +91,14 @@ void ResultRows::whole(int field, double value) {
 }
 
 void ResultRows::mask(int field, std::string_view mask, double value) {
-    printed_.resize(mask.size() + kit::kMaskTextExtra);
-    char* const end = kit::put_mask_text(printed_.data(), mask, value);
-    const std::string_view printed(printed_.data(), static_cast<std::size_t>(end - printed_.data()));
+    char buf[64];
+    char* to = buf;
+    if (mask.size() + kit::kMaskTextExtra > sizeof buf) {
+        printed_.resize(mask.size() + kit::kMaskTextExtra);
+        to = printed_.data();
+    }
+    char* const end = kit::put_mask_text(to, mask, value);
+    const std::string_view printed(to, static_cast<std::size_t>(end - to));
     record(field, printed, value);
     item(printed, mask, field);
 }
