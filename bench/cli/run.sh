@@ -3,9 +3,10 @@
 # and distance calculators, each answered by orbitry and, in the same run,
 # by an awk script computing the same figures (tax.awk, distance.awk: the
 # tool a player would otherwise reach for). Both write the same CSV columns
-# to /dev/null. Prints a table of rows a second and peak resident memory
-# (from /usr/bin/time), each the best of RUNS runs (3; 1 for 10 million),
-# the two tools taking turns so that both see the same machine.
+# to /dev/null. Prints a table of rows a second of one core's time (user +
+# system, both tools run on one thread) and peak resident memory (from
+# /usr/bin/time), each the best of RUNS runs (3; RUNS_LARGE, 1, for 10
+# million), the two tools taking turns so that both see the same machine.
 #   bash bench/cli/run.sh build/orbitry [work folder, default a new one in /tmp]
 set -euo pipefail
 ORBITRY="$(realpath "$1")"
@@ -27,11 +28,11 @@ sheet() {
     esac >"$3"
 }
 
-# best RUNS COMMAND...: "seconds KiB" of the fastest of RUNS runs (the
-# largest peak of them all), output to /dev/null.
+# measure COMMAND...: "seconds KiB", the CPU time (user + system) and the
+# peak resident memory of one run, output to /dev/null.
 measure() {
-    /usr/bin/time -f "%e %M" -o "$work/time" "$@" >/dev/null
-    cat "$work/time"
+    /usr/bin/time -f "%U %S %M" -o "$work/time" "$@" >/dev/null
+    "$AWK" '{ print $1 + $2, $3 }' "$work/time"
 }
 
 echo "| calculator | rows | orbitry rows/s | orbitry peak RSS | $AWK rows/s | $AWK peak RSS | orbitry / $AWK |"
@@ -41,6 +42,12 @@ for kind in tax distance; do
         file="$work/$kind-$rows.csv"
         [ -s "$file" ] || sheet "$kind" "$rows" "$file"
         cat "$file" >/dev/null  # into the page cache, for both alike
+        if [ "$rows" -eq 100000 ]; then
+            # Both answer every case: as many lines out as in.
+            "$ORBITRY" "$kind" --input "$file" >"$work/orbitry.out"
+            if [ "$kind" = tax ]; then "$AWK" -F, -f "$here/tax.awk" "$file"; else "$AWK" -f "$here/distance.awk" "$file"; fi >"$work/awk.out"
+            [ "$(wc -l <"$work/orbitry.out")" -eq "$(wc -l <"$work/awk.out")" ] || { echo "$kind: the two outputs differ in rows" >&2; exit 1; }
+        fi
         runs=${RUNS:-3}
         [ "$rows" -ge 10000000 ] && runs=${RUNS_LARGE:-1}
         best_o=999999 best_a=999999 rss_o=0 rss_a=0
