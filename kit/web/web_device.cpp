@@ -1,8 +1,6 @@
 // The web device: the event queue, frames, the blink timer and tones.
 #include "kit/web/web_device.hpp"
 
-#include <algorithm>
-
 #include "kit/held_keys.hpp"
 #include "kit/web/page_keys.hpp"
 
@@ -13,11 +11,6 @@ namespace {
 // busy cannot pile up without bound.
 constexpr std::size_t kQueueLimit = 256;
 }  // namespace
-
-bool screen_blinks(const Screen& screen) {
-    return screen.cursor_visible ||
-           std::any_of(screen.cells.begin(), screen.cells.end(), [](const Cell& c) { return blink_shows(c); });
-}
 
 // ---------------------------------------------------------------------------
 // Events from the page
@@ -45,9 +38,9 @@ void WebDevice::mouse_pressed(int button, double x, double y, double w, double h
 
 void WebDevice::resized() { push(InputEvent::of_resize()); }
 
-void WebDevice::blink_tick() {
-    ++text_ticks_;
-    ++cursor_ticks_;
+void WebDevice::set_cell_width(int cell_width) {
+    if (cell_width == raster_.cell_width()) return;
+    raster_.set_cell_width(cell_width);
     redraw();
 }
 
@@ -72,25 +65,19 @@ void WebDevice::await_restart() {
 // ---------------------------------------------------------------------------
 
 void WebDevice::present(const Screen& screen) {
-    // The cursor shows at once where typing goes, then blinks.
-    if (screen.cursor_row != shown_.cursor_row || screen.cursor_col != shown_.cursor_col ||
-        screen.cursor_visible != shown_.cursor_visible) {
-        cursor_ticks_ = 0;
-    }
     shown_ = screen;
     redraw();
 }
 
 void WebDevice::redraw() {
-    const bool blinks = screen_blinks(shown_);
-    if (blinks != timer_running_) {
-        timer_running_ = blinks;
-        text_ticks_ = cursor_ticks_ = 0;
-        host_.blink_timer(blinks);
-    }
-    const DirtyRows dirty = raster_.draw(shown_, (text_ticks_ / 2) % 2 == 0, cursor_ticks_ % 2 == 0);
-    if (dirty.count > 0) {
-        host_.show(raster_.pixels().data(), dirty.first, dirty.count);
+    // The canvas holds the shown phase of everything that blinks; the page
+    // lays the hidden phase over it.
+    const DirtyRect dirty = raster_.draw(shown_, true, true);
+    if (!dirty.empty()) host_.show(raster_.pixels().data(), raster_.width(), dirty);
+    BlinkMarks marks = blink_marks(shown_);
+    if (marks != marks_) {
+        marks_ = std::move(marks);
+        host_.blinks(marks_);
     }
 }
 
