@@ -16,15 +16,23 @@ export async function launch() {
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args,
-    defaultViewport: { width: 1280, height: 800 },
+    // A window of exactly the screen's 640 x 400 pixels: the canvas then
+    // holds one pixel for each of the scripted device's, to compare them.
+    defaultViewport: { width: 640, height: 400 },
   });
 }
 
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm' };
+const TYPES = {
+  '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
+  '.png': 'image/png', '.webmanifest': 'application/manifest+json',
+};
 
-// Serves the files of dir, and /blank.html (an empty page to measure against).
+// Serves the files of dir (a folder's index.html for the folder), and
+// /blank.html (an empty page to measure against). server.stop() ends it and
+// every connection it has open, as a network that has gone.
 export function serve(folder) {
   const dir = path.resolve(folder);
+  const sockets = new Set();
   return new Promise((resolve) => {
     const server = http.createServer((req, res) => {
       const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
@@ -33,7 +41,8 @@ export function serve(folder) {
         res.end('<!doctype html><title>blank</title>');
         return;
       }
-      const file = path.join(dir, path.normalize(name));
+      let file = path.join(dir, path.normalize(name));
+      if (fs.existsSync(file) && fs.statSync(file).isDirectory()) file = path.join(file, 'index.html');
       if (!file.startsWith(dir + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
         res.writeHead(404);
         res.end();
@@ -41,6 +50,14 @@ export function serve(folder) {
       }
       res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
       fs.createReadStream(file).pipe(res);
+    });
+    server.on('connection', (socket) => {
+      sockets.add(socket);
+      socket.on('close', () => sockets.delete(socket));
+    });
+    server.stop = () => new Promise((done) => {
+      server.close(() => done());
+      for (const socket of sockets) socket.destroy();
     });
     server.listen(0, '127.0.0.1', () => {
       server.url = `http://127.0.0.1:${server.address().port}`;

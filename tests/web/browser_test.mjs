@@ -107,6 +107,34 @@ function canvasHash(page) {
   });
 }
 
+// In a page: what the player sees of the canvas's pixels in a rectangle
+// (canvas pixels), as getImageData gives them: the canvas with the blinking
+// laid over it in its present phase.
+function installSeen(page) {
+  return page.evaluate(() => {
+    window.seenPixels = (x, y, w, h) => {
+      const canvas = document.getElementById('screen');
+      const data = canvas.getContext('2d').getImageData(x, y, w, h).data;
+      const box = canvas.getBoundingClientRect();
+      const scale = canvas.width / box.width;
+      for (const el of document.querySelectorAll('#blinks > div')) {
+        const style = getComputedStyle(el);
+        if (parseFloat(style.opacity) < 0.5) continue;
+        const [r, g, b] = style.backgroundColor.match(/\d+/g).map(Number);
+        const o = el.getBoundingClientRect();
+        const x0 = Math.round((o.left - box.left) * scale), y0 = Math.round((o.top - box.top) * scale);
+        const x1 = Math.round((o.right - box.left) * scale), y1 = Math.round((o.bottom - box.top) * scale);
+        for (let py = Math.max(y, y0); py < Math.min(y + h, y1); py++) {
+          for (let px = Math.max(x, x0); px < Math.min(x + w, x1); px++) {
+            data.set([r, g, b], ((py - y) * w + (px - x)) * 4);
+          }
+        }
+      }
+      return data;
+    };
+  });
+}
+
 async function openMenu(url = `${server.url}/index.html`, viewport = undefined) {
   const page = await browser.newPage();
   if (viewport) await page.setViewport(viewport);
@@ -212,11 +240,11 @@ test('the typing cursor shows where the answer goes', async () => {
   // On the canvas: the two bottom pixel rows of its cell, in the cell's
   // black foreground on grey, blinking.
   const { row, col } = want.cursor;
+  await installSeen(page);
   const dark = await page.evaluate(async (x0, y0) => {
-    const context = document.getElementById('screen').getContext('2d');
     const samples = [];
     for (let i = 0; i < 16; i++) {
-      const data = context.getImageData(x0, y0 + 14, 8, 2).data;
+      const data = window.seenPixels(x0, y0 + 14, 8, 2);
       let n = 0;
       for (let p = 0; p < data.length; p += 4) n += data[p] === 0 ? 1 : 0;
       samples.push(n);
@@ -312,11 +340,11 @@ test('blinking cells blink at about 2 Hz', async () => {
   const col = [...want.text[24]].indexOf('\u263C') + 1;
   assert.ok(col > 0 && want.attributes[24 * 80 + col - 1] & 0x80, 'a blinking sun on row 25');
   // The sun's lit pixels, every 50 ms for two seconds.
+  await installSeen(page);
   const lit = await page.evaluate(async (x0) => {
-    const context = document.getElementById('screen').getContext('2d');
     const samples = [];
     for (let i = 0; i < 40; i++) {
-      const data = context.getImageData(x0, 24 * 16, 8, 16).data;
+      const data = window.seenPixels(x0, 24 * 16, 8, 16);
       let n = 0;
       for (let p = 0; p < data.length; p += 4) n += data[p] === 0xFF ? 1 : 0;  // bright white on blue
       samples.push(n);
@@ -367,32 +395,54 @@ test('"Exit" leaves the empty blue screen, then the page offers to start again',
   await page.close();
 });
 
-test('a window resize keeps the screen whole, in whole-pixel steps where it fits', async () => {
+// The canvas's box, its pixels, and the room it has (the window less the key bar).
+async function screenFit(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const box = canvas.getBoundingClientRect();
+    const bar = document.getElementById('keybar');
+    let roomW = window.innerWidth;
+    let roomH = window.innerHeight;
+    if (!bar.hidden) {
+      if (bar.classList.contains('below')) roomH -= bar.offsetHeight;
+      else roomW -= bar.offsetWidth;
+    }
+    return { x: box.x, y: box.y, width: box.width, height: box.height, pixels: [canvas.width, canvas.height],
+      ratio: window.devicePixelRatio, roomW, roomH, windowW: window.innerWidth, windowH: window.innerHeight };
+  });
+}
+
+const settle = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+
+test('a window resize keeps the screen whole, as large as the room allows in whole-pixel cells', async () => {
   const page = await openMenu();
   const before = await canvasHash(page);
-  for (const [width, height, scale] of [[1500, 1000, 2], [700, 500, 1], [2000, 1300, 3], [740, 360, 0.9]]) {
-    await page.setViewport({ width, height });
-    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-    const box = await (await page.$('#screen')).boundingBox();
-    assert.ok(Math.abs(box.width - 640 * scale) < 0.5 && Math.abs(box.height - 400 * scale) < 0.5,
-      `${width} x ${height}: canvas ${box.width} x ${box.height}`);
-    assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= width + 0.5 && box.y + box.height <= height + 0.5,
-      'inside the window');
+  for (const viewport of [{ width: 1500, height: 1000 }, { width: 700, height: 500 }, { width: 2000, height: 1300 },
+    { width: 740, height: 360 }, { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+    { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+    { width: 1280, height: 720, deviceScaleFactor: 3, isMobile: true, hasTouch: true }]) {
+    await page.setViewport(viewport);
+    await settle(page);
+    const fit = await screenFit(page);
+    const what = `${viewport.width} x ${viewport.height} at ${fit.ratio}: canvas ${fit.width} x ${fit.height}`;
+    assert.ok(Math.abs(fit.width / fit.height - 1.6) < 0.01, `${what}: 16:10`);
+    assert.ok(Math.max(fit.width / fit.roomW, fit.height / fit.roomH) >= 0.9, `${what}: fills the room`);
+    assert.ok(fit.x >= 0 && fit.y >= 0 && fit.x + fit.width <= fit.windowW + 0.5 && fit.y + fit.height <= fit.windowH + 0.5,
+      `${what}: inside the window`);
+    assert.equal(fit.pixels[0] % 80, 0, `${what}: whole cells`);
+    if (fit.width * fit.ratio >= 640) {
+      assert.ok(Math.abs(fit.pixels[0] - fit.width * fit.ratio) < 1, `${what}: one canvas pixel to a device pixel`);
+    }
   }
+  await page.setViewport({ width: 640, height: 400 });
+  await settle(page);
   await expectSameAsScripted(page, []);
   assert.equal(await canvasHash(page), before, 'the same pixels');
-  // And the mouse still finds its cells at the new scale.
+  // And the mouse still finds its cells at another scale.
+  await page.setViewport({ width: 1500, height: 1000 });
+  await settle(page);
   await perform(page, ['click:17,30']);
   await expectSameAsScripted(page, ['click:17,30']);
-  // A phone (3 device pixels to a page pixel): where the whole step would
-  // leave much of the room unused, the screen fills it; elsewhere the step stays.
-  for (const [width, height, cssWidth] of [[390, 844, 390], [844, 390, 624], [1280, 720, (640 * 5) / 3]]) {
-    await page.setViewport({ width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-    const box = await (await page.$('#screen')).boundingBox();
-    assert.ok(Math.abs(box.width - cssWidth) < 0.5 && Math.abs(box.height - cssWidth * 0.625) < 0.5,
-      `${width} x ${height} at 3 device pixels: canvas ${box.width} x ${box.height}`);
-  }
   await page.close();
 });
 
