@@ -403,6 +403,21 @@ TEST(WebDevice, FramesAreDrawnOnceAndWhatBlinksGoesToThePageWhenItChanges) {
     d.present(s);
     EXPECT_EQ(page.marks.size(), 3u) << "the cursor moved: it shows at once there";
 
+    // Presented while more events wait: drawn once they are taken, before the page waits.
+    const auto drawn_before = page.shown.size();
+    d.key_down("a", 0);
+    s.at(3, 3) = {'Q', 0x07};
+    d.present(s);
+    s.at(3, 4) = {'R', 0x07};
+    d.present(s);
+    EXPECT_EQ(page.shown.size(), drawn_before) << "not drawn while a key waits";
+    EXPECT_EQ(d.shown(), s) << "the hook sees the screen at once";
+    ASSERT_TRUE(d.poll(0));
+    page.actions.push_back([] {});
+    EXPECT_FALSE(d.poll(0));
+    ASSERT_EQ(page.shown.size(), drawn_before + 1) << "both changes in one frame";
+    EXPECT_EQ(page.shown.back().width, 2 * kCellWidth);
+
     // A new cell size: the whole screen again, at its new width.
     d.set_cell_width(13);
     EXPECT_EQ(page.shown.back().width, 80 * 13);

@@ -142,39 +142,97 @@ function blinkBox(el, row, col, length, fromRow, toRow) {
   });
 }
 
-function blinkIn(el, period, epoch) {
-  const animation = el.animate([{ opacity: 0 }, { opacity: 0, offset: 0.5 }, { opacity: 1, offset: 0.5 }, { opacity: 1 }],
-    { duration: period, iterations: Infinity });
+// Three layers: the hidden text, the cursor's colour where it shows over
+// hidden text, and the cursor's hiding; the first and the last blink, each
+// as one animation of its opacity, which the compositor runs. An animation
+// holds 8 blinks a round, so that even the compositor's word to the page,
+// once a round, is seldom.
+const ROUND = 8;
+const textLayer = document.createElement('div');
+const steadyLayer = document.createElement('div');
+const cursorLayer = document.createElement('div');
+steadyLayer.className = 'steady';
+blinkLayer.append(textLayer, steadyLayer, cursorLayer);
+let textBlink = null;
+let cursorBlink = null;
+
+function blinking(layer, period, epoch) {
+  const frames = [];
+  for (let i = 0; i < ROUND; i++) {
+    frames.push({ opacity: 0, offset: i / ROUND }, { opacity: 0, offset: (i + 0.5) / ROUND },
+      { opacity: 1, offset: (i + 0.5) / ROUND }, { opacity: 1, offset: (i + 1) / ROUND });
+  }
+  const animation = layer.animate(frames, { duration: period * ROUND, iterations: Infinity });
   animation.startTime = epoch;
+  return animation;
+}
+
+function cover(row, col, length, fromRow, toRow, colour) {
+  const el = document.createElement('div');
+  el.style.background = PALETTE[colour];
+  blinkBox(el, row, col, length, fromRow, toRow);
+  return el;
+}
+
+// Blinking rests (everything shown, nothing moving) once no key, click or
+// change has come for REST_MS, as a desktop's text cursor stops blinking,
+// so that a page left alone costs what a blank one does; the next key,
+// click or change starts it again, the cursor in its shown phase.
+const REST_MS = 10000;
+let restTimer = 0;
+let resting = false;
+
+function stopBlinking() {
+  textBlink?.cancel();
+  cursorBlink?.cancel();
+  textBlink = null;
+  cursorBlink = null;
+}
+
+function rest() {
+  clearTimeout(restTimer);
+  restTimer = 0;
+  resting = true;
+  stopBlinking();
+}
+
+// A key, a click or a change: blinking goes on, and rests again later.
+function stir() {
+  if (resting) {
+    resting = false;
+    cursorEpoch = document.timeline.currentTime;
+    textEpoch = null;
+    placeBlinks();
+    return;
+  }
+  clearTimeout(restTimer);
+  restTimer = marks.cursor || marks.runs.length > 0 ? setTimeout(rest, REST_MS) : 0;
 }
 
 function placeBlinks() {
-  blinkLayer.replaceChildren();
   const now = document.timeline.currentTime;
-  if (marks.runs.length === 0) textEpoch = null;
-  else if (textEpoch === null) textEpoch = now;
-  for (const run of marks.runs) {
-    const el = document.createElement('div');
-    el.style.background = PALETTE[run.background];
-    blinkBox(el, run.row, run.col, run.length, 0, 16);
-    blinkLayer.append(el);
-    blinkIn(el, 4 * TICK, textEpoch);
-  }
   const c = marks.cursor;
-  if (c) {
-    if (c.inRun) {
-      const bar = document.createElement('div');
-      bar.className = 'steady';
-      bar.style.background = PALETTE[c.colour];
-      blinkBox(bar, c.row, c.col, 1, 14, 16);
-      blinkLayer.append(bar);
-    }
-    const hide = document.createElement('div');
-    hide.style.background = PALETTE[c.background];
-    blinkBox(hide, c.row, c.col, 1, 14, 16);
-    blinkLayer.append(hide);
-    blinkIn(hide, 2 * TICK, cursorEpoch ?? now);
+  textLayer.replaceChildren(...marks.runs.map((run) => cover(run.row, run.col, run.length, 0, 16, run.background)));
+  steadyLayer.replaceChildren(...(c && c.inRun ? [cover(c.row, c.col, 1, 14, 16, c.colour)] : []));
+  cursorLayer.replaceChildren(...(c ? [cover(c.row, c.col, 1, 14, 16, c.background)] : []));
+  if (resting) return;
+  if (marks.runs.length === 0) {
+    textEpoch = null;
+    textBlink?.cancel();
+    textBlink = null;
+  } else if (!textBlink) {
+    textEpoch = textEpoch ?? now;
+    textBlink = blinking(textLayer, 4 * TICK, textEpoch);
   }
+  if (!c) {
+    cursorBlink?.cancel();
+    cursorBlink = null;
+  } else if (!cursorBlink) {
+    cursorBlink = blinking(cursorLayer, 2 * TICK, cursorEpoch ?? now);
+  } else if (cursorBlink.startTime !== cursorEpoch) {
+    cursorBlink.startTime = cursorEpoch;
+  }
+  stir();
 }
 
 // --- the program's waits, held while the page is hidden --------------------------
@@ -207,10 +265,12 @@ document.addEventListener('visibilitychange', () => {
       sleeper.left = Math.max(0, sleeper.left - (performance.now() - sleeper.since));
     }
     clearTimeout(quietTimer);
+    clearTimeout(restTimer);
     if (audio && audio.state === 'running') audio.suspend();
     return;
   }
   layout();
+  stir();
   if (mod) mod._orbitry_resize();
   if (audio && toneEnd > audio.currentTime) {
     audio.resume();
@@ -337,6 +397,7 @@ function key(name, mods) {
 // Text typed at once (a paste, a touch keyboard's input): at most what the
 // program's queue can take, of the first line only, whatever the length.
 function typeText(text) {
+  stir();
   const head = text.slice(0, 2 * QUEUE + 2);  // 256 characters take at most 512 code units
   const line = head.split(/\r\n|\r|\n/, 1)[0];
   let n = 0;
@@ -354,6 +415,7 @@ window.addEventListener('keydown', (e) => {
   // A page control with the focus is pressed by Enter and Space, as everywhere.
   if (isControl(e.target) && (e.key === 'Enter' || e.key === ' ')) return;
   unlockAudio();
+  stir();
   if (key(e.key, modifiers(e))) {
     e.preventDefault();
     wake();
@@ -415,6 +477,7 @@ window.addEventListener('paste', (e) => {
 let repeat = 0;
 function press(button) {
   unlockAudio();
+  stir();
   if (key(button.dataset.key, 0)) wake();
 }
 function stopRepeat() {
@@ -464,6 +527,7 @@ typing.addEventListener('blur', () => {
 // --- the mouse and taps --------------------------------------------------------------------
 
 function pointer(e, pressed) {
+  if (pressed) stir();
   mod._orbitry_mouse(pressed, e.button, e.offsetX, e.offsetY, canvas.clientWidth, canvas.clientHeight);
   wake();
 }

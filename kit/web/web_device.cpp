@@ -46,6 +46,7 @@ void WebDevice::set_cell_width(int cell_width) {
 
 void WebDevice::await_restart() {
     queue_.clear();
+    catch_up();
     for (;;) {
         host_.wait(-1);
         while (!queue_.empty()) {
@@ -66,10 +67,22 @@ void WebDevice::await_restart() {
 
 void WebDevice::present(const Screen& screen) {
     shown_ = screen;
-    redraw();
+    // With more events queued the program is about to change the screen
+    // again: it is drawn once they are taken (a paste draws once, not a
+    // frame a character).
+    if (queue_.empty()) {
+        redraw();
+    } else {
+        behind_ = true;
+    }
+}
+
+void WebDevice::catch_up() {
+    if (behind_) redraw();
 }
 
 void WebDevice::redraw() {
+    behind_ = false;
     // The canvas holds the shown phase of everything that blinks; the page
     // lays the hidden phase over it.
     const DirtyRect dirty = raster_.draw(shown_, true, true);
@@ -84,7 +97,10 @@ void WebDevice::redraw() {
 std::optional<InputEvent> WebDevice::poll(int /*timeout_ms*/) {
     // The page sleeps until an event comes: every loop of the program polls
     // again after an empty poll, so a timeout would only wake an idle page.
-    if (queue_.empty()) host_.wait(-1);
+    if (queue_.empty()) {
+        catch_up();
+        host_.wait(-1);
+    }
     if (queue_.empty()) return std::nullopt;
     InputEvent event = std::move(queue_.front());
     queue_.pop_front();
@@ -100,6 +116,7 @@ void WebDevice::pause(int ms) {
     if (ms <= 0) return;
     // Meanwhile the queue is the keyboard buffer (see held_keys.hpp).
     keep_held_keys(queue_);
+    catch_up();
     pausing_ = true;
     host_.sleep(ms);
     pausing_ = false;

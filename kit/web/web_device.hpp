@@ -1,7 +1,8 @@
 // The web page as a Device: the page's key, mouse and resize events wait in a
 // queue for poll; frames become canvas pixels at the cell size the page asks
-// for; what blinks is handed to the page, which blinks it over the canvas
-// without drawing; tones are queued on the audio clock.
+// for, once the program has taken the events queued; what blinks is handed
+// to the page, which blinks it over the canvas without drawing; tones are
+// queued on the audio clock.
 #pragma once
 
 #include <cstdint>
@@ -58,6 +59,8 @@ public:
 private:
     void push(InputEvent event);
     void redraw();
+    // Draws the screen last presented if it has not been drawn yet.
+    void catch_up();
 
     PageHost& host_;
     std::deque<InputEvent> queue_;
@@ -67,6 +70,7 @@ private:
     Screen shown_;
     BlinkMarks marks_;
     bool pausing_ = false;  // in pause(): keys beyond the held ones are dropped
+    bool behind_ = false;   // a screen presented while events were queued, not yet drawn
 };
 
 }  // namespace orbitry::kit::web

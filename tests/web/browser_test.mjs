@@ -8,10 +8,10 @@
 // CHROMIUM names the browser (default: chromium on PATH, else /usr/bin/chromium).
 import assert from 'node:assert/strict';
 import { test, before, after } from 'node:test';
-import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { idleCost, launch, menuShown, serve } from './browser.mjs';
+import { cellPoint, expectSameAsScripted, perform, scripted } from './steps.mjs';
 
 const option = (name) => {
   const at = process.argv.indexOf(name);
@@ -19,7 +19,6 @@ const option = (name) => {
 };
 const site = option('--site');
 const single = option('--single');
-const dump = option('--dump');
 
 let browser;
 let server;
@@ -33,68 +32,6 @@ after(async () => {
   await browser?.close();
   server?.close();
 });
-
-// --- steps, as the scripted device takes them and as a person gives them ----------
-
-const KEYS = {
-  Enter: 'Enter', Esc: 'Escape', Space: 'Space', Tab: 'Tab', Backspace: 'Backspace',
-  Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight',
-  Home: 'Home', End: 'End', PgUp: 'PageUp', PgDn: 'PageDown',
-};
-
-// The middle of a cell on screen, in page pixels.
-async function cellPoint(page, row, col) {
-  const box = await (await page.$('#screen')).boundingBox();
-  return { x: box.x + ((col - 0.5) * box.width) / 80, y: box.y + ((row - 0.5) * box.height) / 25 };
-}
-
-// Each step is given once the program waits for it, as a person waits for
-// the screen: keys typed ahead through an animation would be held only up to
-// a keyboard buffer's 15.
-async function perform(page, steps) {
-  for (const step of steps) {
-    await page.waitForFunction(() => window.orbitry.waiting, { polling: 'raf' });
-    const [kind, arg] = [step.slice(0, step.indexOf(':')), step.slice(step.indexOf(':') + 1)];
-    if (kind === 'type') await page.keyboard.type(arg);
-    else if (kind === 'key') await page.keyboard.press(KEYS[arg]);
-    else if (kind === 'click' || kind === 'rclick') {
-      const [row, col] = arg.split(',').map(Number);
-      const { x, y } = await cellPoint(page, row, col);
-      await page.mouse.click(x, y, { button: kind === 'click' ? 'left' : 'right' });
-    } else throw new Error(`unknown step ${step}`);
-  }
-}
-
-function scripted(steps) {
-  return JSON.parse(execFileSync(dump, steps, { encoding: 'utf8' }));
-}
-
-function screenDiff(want, got) {
-  const lines = [];
-  for (let r = 0; r < 25; r++) {
-    if (want[r] !== got[r]) lines.push(`row ${r + 1}\n  scripted: |${want[r]}|\n  browser:  |${got[r]}|`);
-  }
-  return lines.join('\n');
-}
-
-// Waits until the page shows what the scripted device shows for steps (the
-// program takes the events in its own time), then compares every cell.
-async function expectSameAsScripted(page, steps) {
-  const want = scripted(steps);
-  await page.waitForFunction((text) => JSON.stringify(window.orbitry.text()) === text,
-    { timeout: 5000, polling: 50 }, JSON.stringify(want.text)).catch(() => {});
-  const got = await page.evaluate(() => ({
-    text: window.orbitry.text(), attributes: window.orbitry.attributes(), cursor: window.orbitry.cursor(),
-  }));
-  assert.equal(got.text.length, 25);
-  got.text.forEach((row) => assert.equal([...row].length, 80));
-  assert.ok(JSON.stringify(got.text) === JSON.stringify(want.text), `characters differ:\n${screenDiff(want.text, got.text)}`);
-  const wrong = got.attributes.map((a, i) => (a === want.attributes[i] ? null : i)).filter((i) => i !== null);
-  assert.deepEqual(wrong.slice(0, 10).map((i) => `row ${Math.floor(i / 80) + 1} col ${(i % 80) + 1}: ` +
-    `${got.attributes[i]} not ${want.attributes[i]}`), [], 'attributes differ');
-  assert.deepEqual(got.cursor, want.cursor);
-  return want;
-}
 
 // The FNV-1a hash of the canvas's bytes, as orbitry_script_dump hashes the
 // pixels of the scripted device's screen.
@@ -117,9 +54,9 @@ function installSeen(page) {
       const data = canvas.getContext('2d').getImageData(x, y, w, h).data;
       const box = canvas.getBoundingClientRect();
       const scale = canvas.width / box.width;
-      for (const el of document.querySelectorAll('#blinks > div')) {
+      for (const el of document.querySelectorAll('#blinks > div > div')) {
         const style = getComputedStyle(el);
-        if (parseFloat(style.opacity) < 0.5) continue;
+        if (parseFloat(getComputedStyle(el.parentElement).opacity) < 0.5) continue;
         const [r, g, b] = style.backgroundColor.match(/\d+/g).map(Number);
         const o = el.getBoundingClientRect();
         const x0 = Math.round((o.left - box.left) * scale), y0 = Math.round((o.top - box.top) * scale);
