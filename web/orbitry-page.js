@@ -371,7 +371,9 @@ const page = {
     again.hidden = false;
     $('retry').hidden = true;
     notice.hidden = false;
-    setTimeout(() => announce('Orbitry has ended. Press any key, or the Start again button.'), 0);
+    // A reader's user finds the offer where the focus is.
+    if (!coarse.matches) again.focus({ preventScroll: true });
+    announce('Orbitry has ended. Press any key, or the Start again button.');
   },
 };
 

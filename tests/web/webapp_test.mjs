@@ -457,6 +457,12 @@ test('nothing is drawn and no timer runs while the page is hidden; shown again i
   const page = await browser.newPage();
   await page.evaluateOnNewDocument(() => {
     window.hiddenCalls = 0;
+    // The page's AudioContext, to see it suspended when no tone is due.
+    const Context = window.AudioContext;
+    window.AudioContext = function (...args) {
+      window.audio = new Context(...args);
+      return window.audio;
+    };
     const count = (f) => function (...args) {
       if (document.hidden) window.hiddenCalls++;
       return f.apply(this, args);
@@ -488,6 +494,7 @@ test('nothing is drawn and no timer runs while the page is hidden; shown again i
   await page.bringToFront();
   await page.waitForFunction(() => window.orbitry.tones().length === 3);
   assert.deepEqual(await page.evaluate(() => window.orbitry.tones()), [{ hz: 1000, ms: 55 }, { hz: 1500, ms: 110 }, { hz: 500, ms: 55 }]);
+  await page.waitForFunction(() => window.audio?.state === 'suspended', { timeout: 5000 });
   await perform(page, TAX);
   await expectSameAsScripted(page, ['type:z', ...TAX]);
   await other.close();
