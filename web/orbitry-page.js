@@ -789,14 +789,18 @@ layout();
 // The program's wasm, fetched here so that each way it can fail is told
 // plainly: not there, not downloadable, or not a program.
 function instantiateWasm(imports, receive) {
-  fetch('orbitry.wasm', { credentials: 'same-origin' }).then((response) => {
-    if (!response.ok) throw Object.assign(new Error(response.status), { why: 'missing' });
-    return response.arrayBuffer().catch(() => { throw Object.assign(new Error('cut off'), { why: 'blocked' }); });
-  }, () => {
-    throw Object.assign(new Error('no response'), { why: 'blocked' });
-  }).then((bytes) => WebAssembly.instantiate(bytes, imports).catch((error) => {
-    throw Object.assign(error, { why: 'invalid' });
-  })).then((result) => receive(result.instance, result.module), (error) => fail(error.why || 'other'));
+  const because = (why) => (error) => { throw Object.assign(error instanceof Error ? error : new Error(error), { why: error.why || why }); };
+  const whole = (response) => response.arrayBuffer().catch(because('blocked'))
+    .then((bytes) => WebAssembly.instantiate(bytes, imports).catch(because('invalid')));
+  fetch('orbitry.wasm', { credentials: 'same-origin' }).catch(because('blocked')).then((response) => {
+    if (!response.ok) throw Object.assign(new Error(String(response.status)), { why: 'missing' });
+    // Compiled as it arrives where the server names its type; else read whole first.
+    if (!WebAssembly.instantiateStreaming) return whole(response);
+    return WebAssembly.instantiateStreaming(response.clone(), imports).catch((error) => {
+      if (error instanceof WebAssembly.CompileError || error instanceof WebAssembly.LinkError) throw because('invalid')(error);
+      return whole(response);
+    });
+  }).then((result) => receive(result.instance, result.module), (error) => fail(error.why || 'other'));
   return {};
 }
 
