@@ -13,6 +13,7 @@
 #include "kit/keys.hpp"
 #include "kit/terminal/posix_terminal.hpp"
 #include "kit/terminal/terminal_kind.hpp"
+#include "kit/terminal/terminal_query.hpp"
 #include "tools/fake_tty.hpp"
 
 namespace orbitry::kit {
@@ -27,7 +28,14 @@ TerminalKind kind_of(const Env& env) {
     });
 }
 
-const TerminalKind kXterm = kind_of({{"TERM", "xterm-256color"}});
+// A terminal whose colours its environment decides, so nothing waits at
+// start (as with COLORTERM, but in the terminal's own 16 colours).
+TerminalKind decided(TerminalKind kind) {
+    kind.ask_colours = false;
+    return kind;
+}
+
+const TerminalKind kXterm = decided(kind_of({{"TERM", "xterm-256color"}}));
 
 // A screen like the main menu's: blue, a line of text, a framed box.
 Screen menu_screen() {
@@ -273,6 +281,141 @@ TEST(TerminalDevice, ContinuedAfterAStopTakesTheTerminalAndRepaints) {
 }
 
 // ---------------------------------------------------------------------------
+// The start-up questions
+// ---------------------------------------------------------------------------
+
+const TerminalKind kOpenXterm = kind_of({{"TERM", "xterm-256color"}});
+// xterm's answers to the questions of a terminal whose colours are open,
+// and kitty's report of synchronized updates.
+const std::string kXtermAnswers =
+    "\x1bP1$r0;38:2::1:2:3m\x1b\\\x1bP>|XTerm(379)\x1b\\\x1b[?2026;0$y\x1b[?64;1;2;6;22c";
+const std::string kUpdatesReported = "\x1b[?2026;2$y";
+
+bool exact_blue(const std::string& bytes) { return bytes.find("48;2;0;0;170") != std::string::npos; }
+bool terminal_blue(const std::string& bytes) { return bytes.find(";44m") != std::string::npos; }
+
+// The first frame waits for the answers only where they decide it: to the
+// last answer (the device attributes) on a terminal that answers, to the
+// deadline on one that stays silent, not at all where the environment
+// decided. Keys typed meanwhile are kept.
+TEST(TerminalDevice, FirstFrameWaitsForTheAnswersOnlyWhereTheyDecideIt) {
+    {
+        FakeTty tty;
+        tty.arrive(10, "k");
+        PosixTerminal device(tty, kOpenXterm);
+        EXPECT_EQ(tty.clock, kAnswerDeadlineMs) << "a silent terminal";
+        device.present(menu_screen());
+        const std::string frame = tty.take_written();
+        EXPECT_TRUE(terminal_blue(frame) && !exact_blue(frame));
+        EXPECT_EQ(keys_until_asleep(device), std::vector<std::string>{"k"});
+    }
+    {
+        FakeTty tty;
+        tty.arrive(3, kXtermAnswers);
+        PosixTerminal device(tty, kOpenXterm);
+        EXPECT_EQ(tty.clock, 3) << "a terminal that answers";
+        EXPECT_TRUE(device.kind().truecolor);
+        EXPECT_TRUE(device.kind().software_blink);
+        device.present(menu_screen());
+        EXPECT_TRUE(exact_blue(tty.take_written()));
+        EXPECT_THROW(device.poll(30), FakeTty::Asleep);
+    }
+    {
+        FakeTty tty;
+        PosixTerminal device(tty, kXterm);
+        EXPECT_EQ(tty.clock, 0) << "colours the environment decided";
+        EXPECT_EQ(tty.written, tty.enter + "\x1b[?2026$p");
+    }
+}
+
+// Answers that come after the first frame are never keys, and change no
+// colour; a late report of synchronized updates switches them on from the
+// next frame.
+TEST(TerminalDevice, LateAnswersAreNeverKeys) {
+    FakeTty tty;
+    tty.arrive(500, kXtermAnswers + kUpdatesReported).arrive(501, "q");
+    PosixTerminal device(tty, kOpenXterm);
+    Screen s = menu_screen();
+    device.present(s);
+    EXPECT_EQ(keys_until_asleep(device), std::vector<std::string>{"q"});
+    EXPECT_FALSE(device.kind().truecolor);
+    EXPECT_TRUE(device.kind().synchronized);
+    tty.take_written();
+    for (int row = 2; row <= 6; ++row) s.at(row, 2) = Cell{'#', 0x1E};
+    const std::string frame = tty.take_written() + (device.present(s), tty.take_written());
+    EXPECT_TRUE(frame.starts_with("\x1b[?2026h") && frame.ends_with("\x1b[?2026l")) << ::testing::PrintToString(frame);
+    EXPECT_FALSE(exact_blue(frame));
+}
+
+// The halves of mode 2026 as the bytes send them: whether an update is open
+// after each, and whether an end ever came with none open.
+struct Updates {
+    int opened = 0;
+    bool open = false;
+    bool stray_end = false;
+
+    void feed(const std::string& bytes) {
+        static const std::regex half(R"(\x1b\[\?2026([hl]))");
+        for (auto it = std::sregex_iterator(bytes.begin(), bytes.end(), half); it != std::sregex_iterator(); ++it) {
+            if ((*it)[1] == "h") {
+                ++opened;
+                open = true;
+            } else {
+                stray_end |= !open;
+                open = false;
+            }
+        }
+    }
+};
+
+// Frames are updates only where the terminal reported the mode; the end of
+// one is sent only to end it, and a frame cut short leaves its update for
+// the restore to end.
+TEST(TerminalDevice, SynchronizedUpdatesOnlyWhereReportedAndEndedOnlyWhenOpen) {
+    for (const bool reported : {false, true}) {
+        for (const bool cut : {false, true}) {
+            FakeTty tty;
+            if (reported) tty.arrive(1, kUpdatesReported);
+            {
+                PosixTerminal device(tty, kXterm);
+                Screen s = menu_screen();
+                device.present(s);
+                tty.arrive(100, "x");
+                ASSERT_EQ(device.poll(30)->key, "x");  // the report read meanwhile
+                for (int row = 2; row <= 9; ++row) s.at(row, 3) = Cell{'*', 0x4E};
+                if (cut) tty.fail_write(tty.written.size() + 20);
+                device.present(s);
+                // The size notice, too, is one update where they are reported.
+                tty.resize(200, 40, 10).resize(300, 80, 25);
+                device.poll(30);
+            }
+            Updates updates;
+            updates.feed(tty.written);
+            const std::string what = std::string(reported ? "reported" : "not reported") + (cut ? ", cut" : "");
+            EXPECT_EQ(updates.opened > 0, reported) << what;
+            EXPECT_FALSE(updates.stray_end) << what;
+            EXPECT_FALSE(updates.open) << what;
+            EXPECT_TRUE(tty.written.ends_with(tty.leave)) << what;
+        }
+    }
+    // The restore ends an update a cut frame left open, and only then.
+    FakeTty tty;
+    tty.arrive(1, kUpdatesReported);
+    {
+        PosixTerminal device(tty, kXterm);
+        Screen s = menu_screen();
+        device.present(s);
+        tty.arrive(50, "x");
+        ASSERT_EQ(device.poll(30)->key, "x");
+        for (int row = 2; row <= 9; ++row) s.at(row, 3) = Cell{'*', 0x4E};
+        tty.fail_write(tty.written.size() + 20);
+        device.present(s);
+    }
+    EXPECT_TRUE(tty.written.ends_with(std::string("\x1b[?2026l") + tty.leave));
+    EXPECT_EQ(tty.leave.find("2026"), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------
 // Modes: what the bytes switch on, read back from the bytes themselves
 // ---------------------------------------------------------------------------
 
@@ -307,6 +450,7 @@ TEST(TerminalDevice, EveryModeSwitchedOnIsSwitchedOffAtTheEnd) {
         for (Charset set : {Charset::utf8, Charset::ascii}) {
             TerminalKind kind = kind_of(env);
             kind.charset = set;
+            kind.synchronized = kind.ask_synchronized;  // as if reported
             FakeTty tty;
             {
                 PosixTerminal device(tty, kind);

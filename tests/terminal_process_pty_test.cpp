@@ -1,6 +1,7 @@
 // The terminal device on a real pseudo-terminal, run in a child process:
 // what every signal that ends the program leaves behind, a terminal that
-// stopped reading, terminals refused, and the bytes sent in each locale.
+// stopped reading, terminals refused, the bytes sent in each locale, and
+// what the start-up questions decide, the terminal's answers scripted.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -20,7 +21,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/console.hpp"
@@ -87,6 +90,10 @@ public:
     Child& operator=(const Child&) = delete;
 
     pid_t pid() const { return pid_; }
+
+    // Once the output holds `asked`, the terminal answers `answer`, as a
+    // terminal answers the program's queries (each answer once).
+    void answer(std::string asked, std::string answer) { answers_.emplace_back(std::move(asked), std::move(answer)); }
 
     // Reads the terminal's output until it holds text; false if it never does.
     bool read_until(const std::string& text) {
@@ -156,6 +163,14 @@ private:
         const ssize_t n = ::read(master_, buf, sizeof buf);
         if (n <= 0) return false;  // EIO: the slave side is closed
         output_.append(buf, static_cast<std::size_t>(n));
+        for (auto it = answers_.begin(); it != answers_.end();) {
+            if (output_.find(it->first) == std::string::npos) {
+                ++it;
+                continue;
+            }
+            type(it->second);
+            it = answers_.erase(it);
+        }
         return true;
     }
 
@@ -165,6 +180,7 @@ private:
     bool ended_ = false;
     termios settings_before_{};
     std::string output_;
+    std::vector<std::pair<std::string, std::string>> answers_;
 };
 
 const std::vector<std::string> kXtermEnv = {"TERM=xterm-256color", "LC_ALL=C.UTF-8"};
@@ -307,19 +323,181 @@ TEST(TerminalProcess, MissingUtf8LocaleStillGetsUtf8) {
     }
 }
 
-// COLORTERM=truecolor: the blue of the screen is sent as 0000AA; without
-// it as the terminal's own blue.
-TEST(TerminalProcess, TruecolorTerminalGetsThePaletteItself) {
-    for (const bool exact : {true, false}) {
-        std::vector<std::string> env = kXtermEnv;
-        if (exact) env.push_back("COLORTERM=truecolor");
+// The queries as the program sends them, and terminals' answers.
+const std::string kAskColour = "\x1bP$qm\x1b\\";
+const std::string kAskUpdates = "\x1b[?2026$p";
+const std::string kAskAttributes = "\x1b[c";
+const std::string kExactColour = "\x1bP1$r0;38:2::1:2:3m\x1b\\";
+const std::string kPaletteColour = "\x1bP1$r0;38:5:16m\x1b\\";
+const std::string kAttributes = "\x1b[?64;1;2;6;22c";
+const std::string kUpdatesReported = "\x1b[?2026;2$y";
+const std::string kUpdatesUnknown = "\x1b[?2026;0$y";
+
+bool exact_blue(const std::string& out) { return out.find("48;2;0;0;170") != std::string::npos; }
+bool terminal_blue(const std::string& out) { return out.find(";44m") != std::string::npos; }
+
+// A terminfo entry compiled by tic into a folder of its own, for TERMINFO.
+class TerminfoFolder {
+public:
+    TerminfoFolder() : dir_(std::filesystem::temp_directory_path() / ("orbitry-ti-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(dir_);
+        std::ofstream(dir_ / "src") << "orbitry-rgb|a terminal that says it draws 24-bit colour,\n\tcols#80, RGB,\n";
+        const std::string command = "tic -x -o " + dir_.string() + " " + (dir_ / "src").string() + " >/dev/null 2>&1";
+        made_ = std::system(command.c_str()) == 0;
+    }
+    ~TerminfoFolder() { std::filesystem::remove_all(dir_); }
+    bool made() const { return made_; }
+    std::string path() const { return dir_.string(); }
+
+private:
+    std::filesystem::path dir_;
+    bool made_ = false;
+};
+
+// Each way the colours are decided: COLORTERM, a TERM name, xterm's
+// version, a terminfo entry, the terminal's answer to the colour query (or
+// rxvt-unicode's mode report), and a terminal that answers nothing or keeps
+// only palette colours, which gets its own 16 colours.
+TEST(TerminalProcess, ExactPaletteWhereTheTerminalDrawsIt) {
+    TerminfoFolder terminfo;
+    struct Row {
+        const char* how;
+        std::vector<std::string> env;
+        std::vector<std::pair<std::string, std::string>> answers;
+        bool exact;
+    };
+    const Row rows[] = {
+        {"COLORTERM", {"TERM=xterm-256color", "COLORTERM=truecolor"}, {}, true},
+        {"COLORTERM 24bit", {"TERM=xterm-256color", "COLORTERM=24bit"}, {}, true},
+        {"a -direct TERM", {"TERM=xterm-direct"}, {}, true},
+        {"st", {"TERM=st-256color"}, {}, true},
+        {"xterm 379", {"TERM=xterm-256color", "XTERM_VERSION=XTerm(379)"}, {}, true},
+        {"terminfo RGB", {"TERM=orbitry-rgb", "TERMINFO=" + terminfo.path()}, {}, true},
+        {"answered", {"TERM=xterm-256color"}, {{kAskColour, kExactColour}, {kAskAttributes, kAttributes}}, true},
+        {"rxvt-unicode's report",
+         {"TERM=rxvt-unicode-256color", "COLORTERM=rxvt-xpm"},
+         {{kAskUpdates, kUpdatesUnknown}, {kAskAttributes, "\x1b[?1;2c"}},
+         true},
+        {"a palette colour kept", {"TERM=xterm-256color"}, {{kAskColour, kPaletteColour}, {kAskAttributes, kAttributes}}, false},
+        {"only attributes", {"TERM=xterm-256color"}, {{kAskAttributes, kAttributes}}, false},
+        {"silent", {"TERM=xterm-256color"}, {}, false},
+        {"silent rxvt-unicode", {"TERM=rxvt-unicode-256color"}, {}, false},
+        {"GNU screen", {"TERM=screen", "STY=1.pts-0.host"}, {}, false},
+    };
+    for (const Row& r : rows) {
+        if (std::string_view(r.how) == "terminfo RGB" && !terminfo.made()) {
+            ADD_FAILURE() << "tic (Debian: ncurses-bin) could not compile a terminfo entry";
+            continue;
+        }
+        std::vector<std::string> env = r.env;
+        env.emplace_back("LC_ALL=C.UTF-8");
         Child child(env, ready_then_key);
+        for (const auto& [asked, answer] : r.answers) child.answer(asked, answer);
+        ASSERT_TRUE(child.read_until("ready")) << r.how;
+        child.type("x");
+        const int status = child.wait_end();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << r.how;
+        EXPECT_EQ(exact_blue(child.output()), r.exact) << r.how;
+        EXPECT_EQ(terminal_blue(child.output()), !r.exact) << r.how;
+    }
+}
+
+// Answers that come after the first frame (a slow link, a terminal that
+// answers late) are never read as keys: only the key typed after them is.
+TEST(TerminalProcess, LateAnswersAreNeverReadAsKeys) {
+    Child child(kXtermEnv, [](Console& con) {
+        con.set_colours(15, 1);
+        con.cls();
+        con.print("ready", true);
+        for (std::string k; (k = con.key_read()) != "x";)
+            if (!k.empty()) {
+                std::string echo(1, '<');
+                echo.append(std::to_string(static_cast<unsigned char>(k[0]))).push_back('>');
+                con.print(echo);
+            }
+        con.print("done", true);
+        con.key_wait();
+        return 0;
+    });
+    ASSERT_TRUE(child.read_until("ready"));
+    child.type(kExactColour + "\x1bP>|XTerm(379)\x1b\\" + kUpdatesReported + kAttributes +
+               "\x1bP1+r524742=74727565\x1b\\" + "q");
+    ASSERT_TRUE(child.read_until("<113>"));
+    child.type("x");
+    ASSERT_TRUE(child.read_until("done"));
+    child.type("x");
+    child.wait_end();
+    const std::string& out = child.output();
+    const std::string typed = out.substr(out.find("ready"), out.find("done") - out.find("ready"));
+    std::vector<std::string> echoed;
+    const std::regex code(R"(<([0-9]+)>)");
+    for (auto it = std::sregex_iterator(typed.begin(), typed.end(), code); it != std::sregex_iterator(); ++it)
+        echoed.push_back((*it)[1]);
+    EXPECT_EQ(echoed, std::vector<std::string>{"113"});
+    EXPECT_FALSE(exact_blue(out)) << "a late answer changed the colours";
+}
+
+// A program that draws a second, different screen after the first key.
+int two_screens(Console& con) {
+    ready_then_key(con);
+    con.set_colours(14, 4);
+    con.cls();
+    con.print("second", true);
+    con.key_wait();
+    return 0;
+}
+
+// Synchronized updates only after the terminal reported them (the report
+// may come at any time when nothing waits for it); their end never sent
+// without an update open, the restore included.
+TEST(TerminalProcess, SynchronizedUpdatesOnlyWhereTheTerminalReportsThem) {
+    for (const std::string& report : {kUpdatesReported, kUpdatesUnknown, std::string()}) {
+        Child child({"TERM=xterm-256color", "COLORTERM=truecolor", "LC_ALL=C.UTF-8"}, two_screens);
+        if (!report.empty()) child.answer(kAskUpdates, report);
         ASSERT_TRUE(child.read_until("ready"));
         child.type("x");
+        ASSERT_TRUE(child.read_until("second"));
+        child.type("x");
         child.wait_end();
-        EXPECT_EQ(child.output().find("48;2;0;0;170") != std::string::npos, exact);
-        EXPECT_EQ(child.output().find(";44m") != std::string::npos, !exact);
+        const std::string& out = child.output();
+        EXPECT_NE(out.find(kAskUpdates), std::string::npos);
+        const std::size_t ready = out.find("ready"), second = out.find("second");
+        int opened = 0;
+        bool open = false, stray_end = false, opened_for_second = false;
+        const std::regex half(R"(\x1b\[\?2026([hl]))");
+        for (auto it = std::sregex_iterator(out.begin(), out.end(), half); it != std::sregex_iterator(); ++it) {
+            if ((*it)[1] == "h") {
+                ++opened, open = true;
+                const auto at = static_cast<std::size_t>(it->position());
+                opened_for_second |= at > ready && at < second;
+            } else {
+                stray_end |= !open;
+                open = false;
+            }
+        }
+        const std::string what = report.empty() ? "no report" : ::testing::PrintToString(report);
+        EXPECT_EQ(opened > 0, report == kUpdatesReported) << what;
+        EXPECT_EQ(opened_for_second, report == kUpdatesReported) << what;
+        EXPECT_FALSE(stray_end) << what;
+        EXPECT_FALSE(open) << what;
     }
+}
+
+// The Linux console is asked nothing, and left with its screen cleared in
+// the default colours and the cursor at the bottom left for the prompt.
+TEST(TerminalProcess, LinuxConsoleIsAskedNothingAndLeftCleared) {
+    Child child({"TERM=linux", "LC_ALL=C.UTF-8"}, ready_then_key);
+    ASSERT_TRUE(child.read_until("ready"));
+    child.type("x");
+    const int status = child.wait_end();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::string& out = child.output();
+    EXPECT_EQ(out.find("$p"), std::string::npos);
+    EXPECT_EQ(out.find("\x1bP"), std::string::npos);
+    EXPECT_EQ(out.find(kAskAttributes), std::string::npos);
+    EXPECT_TRUE(out.ends_with("\x1b[0m\x1b[10]\x1b[11]\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[?25h\x1b[?7h"
+                              "\x1b[?1049l\x1b[2J\x1b[999;1H"))
+        << ::testing::PrintToString(out.substr(out.size() - std::min<std::size_t>(out.size(), 120)));
 }
 
 // An ISO-8859-1 locale (made for the test, as few systems carry one): the

@@ -6,17 +6,28 @@
 
 #include "kit/terminal/size_notice.hpp"
 #include "kit/terminal/terminal_modes.hpp"
+#include "kit/terminal/terminal_query.hpp"
 
 namespace orbitry::kit {
+
+namespace {
+
+FrameStyle style_of(const TerminalKind& kind) {
+    return FrameStyle{kind.software_blink, kind.bce,           kind.truecolor,
+                      kind.charset,        kind.linux_console, kind.synchronized};
+}
+
+}  // namespace
 
 PosixTerminal::PosixTerminal(Tty& tty, TerminalKind kind)
     : tty_(tty),
       kind_(kind),
-      writer_(FrameStyle{kind.software_blink, kind.bce, kind.truecolor, kind.charset, kind.linux_console}),
+      writer_(style_of(kind)),
       decoder_(kind.esc_delay_ms, kind.charset),
       bell_(kind.linux_console) {
     const std::vector<TerminalMode> modes = terminal_modes(kind);
     tty_.start(enter_sequence(modes), leave_sequence(modes));
+    ask_terminal();
 }
 
 PosixTerminal::~PosixTerminal() { restore(); }
@@ -30,10 +41,49 @@ bool PosixTerminal::blink_phase() { return (now_ms() / kBlinkPhaseMs) % 2 == 0; 
 bool PosixTerminal::blinking() const { return kind_.software_blink && have_last_ && last_blinks_; }
 
 // ---------------------------------------------------------------------------
+// The start-up questions
+// ---------------------------------------------------------------------------
+
+// The queries go out at once; where they decide the first frame it waits
+// for the last answer, or the deadline on a terminal that stays silent.
+// Keys typed meanwhile are kept; answers that come later are read (and
+// set apart from the keys) by the key decoder like any other input.
+void PosixTerminal::ask_terminal() {
+    const StartQueries queries = start_queries(kind_);
+    if (queries.bytes.empty()) return;
+    send(queries.bytes);
+    if (!queries.wait) return;
+    starting_ = true;
+    const std::int64_t deadline = now_ms() + kAnswerDeadlineMs;
+    for (std::int64_t now = now_ms(); !answered_ && now < deadline; now = now_ms()) {
+        if (tty_.wait(true, false, static_cast<int>(deadline - now)).input) read_input(false);
+    }
+    starting_ = false;
+    writer_ = FrameWriter(style_of(kind_));
+}
+
+// Answers while the first frame waits may change how frames are drawn;
+// later ones only switch synchronized updates on (or off), which changes
+// no cell.
+void PosixTerminal::take_replies() {
+    while (const std::optional<TerminalReply> reply = decoder_.take_reply()) {
+        TerminalKind told = kind_;
+        if (read_reply(told, *reply)) answered_ = true;
+        if (starting_) {
+            kind_ = told;
+        } else {
+            kind_.synchronized = told.synchronized;
+            writer_.set_synchronized(told.synchronized);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Output
 // ---------------------------------------------------------------------------
 
-void PosixTerminal::send(const std::string& bytes) {
+// Writes all of bytes; false when the terminal took only part of them.
+bool PosixTerminal::send(const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const TtyIo io = tty_.write(bytes.data() + done, bytes.size() - done);
@@ -46,15 +96,25 @@ void PosixTerminal::send(const std::string& bytes) {
                 // The frame is cut short: what the terminal shows is not
                 // known any more, so the next frame draws everything.
                 writer_.invalidate();
-                return;
+                return false;
             case TtyIo::Status::closed: tty_.hang_up();
         }
     }
+    return true;
+}
+
+// Sends a frame; one that is a synchronized update stays open for the
+// restore until all of it went out (a cut one is ended by the next frame,
+// or by the restore).
+void PosixTerminal::send_update(const std::string& bytes, bool update) {
+    if (update) tty_.set_update_open(true);
+    if (send(bytes) && update) tty_.set_update_open(false);
 }
 
 void PosixTerminal::draw() {
     drawn_phase_ = blink_phase();
-    send(writer_.frame(last_, drawn_phase_));
+    const std::string bytes = writer_.frame(last_, drawn_phase_);
+    send_update(bytes, writer_.last_frame_is_update());
 }
 
 void PosixTerminal::present(const Screen& screen) {
@@ -94,7 +154,7 @@ void PosixTerminal::hold_while_too_small() {
     while (true) {
         const TtySize size = tty_.size();
         if (size_fits(size.width, size.height)) return;
-        send(size_notice(size.width, size.height));
+        send_update(size_notice(size.width, size.height, kind_.synchronized), kind_.synchronized);
         // Nothing goes on until the size changes; keys typed meanwhile are
         // dropped, Ctrl+C still ends the program.
         bool changed = false;
@@ -135,8 +195,10 @@ void PosixTerminal::hold(InputEvent event) {
     events_.push_back(std::move(event));
 }
 
-// Moves decoded events to the queue; while holding, as hold() allows.
+// Moves decoded events to the queue (while holding, as hold() allows), and
+// reads the terminal's answers.
 void PosixTerminal::collect(bool holding) {
+    take_replies();
     while (auto event = decoder_.take()) {
         if (holding) {
             hold(std::move(*event));

@@ -31,8 +31,11 @@ public:
     static constexpr std::int64_t kBlinkPhaseMs = 250;
 
     // Takes the terminal behind tty over (raw mode, alternate screen,
-    // autowrap off, cursor hidden, mouse reporting on). tty must outlive the
-    // device. Throws std::runtime_error when the terminal cannot be set up.
+    // autowrap off, cursor hidden, mouse reporting on) and asks it what the
+    // environment left open (start_queries), waiting for the answers that
+    // decide the first frame at most kAnswerDeadlineMs. tty must outlive
+    // the device. Throws std::runtime_error when the terminal cannot be set
+    // up.
     PosixTerminal(Tty& tty, TerminalKind kind);
     // Gives the terminal back as it was.
     ~PosixTerminal() override;
@@ -54,13 +57,19 @@ public:
     std::int64_t now_ms() override;
     bool has_mouse() override { return true; }
 
+    // What the terminal was found to be (after the start-up answers).
+    const TerminalKind& kind() const { return kind_; }
+
 private:
+    void ask_terminal();
+    void take_replies();
     bool service();
     void hold_while_too_small();
     void draw();
     bool blink_phase();
     bool blinking() const;
-    void send(const std::string& bytes);
+    bool send(const std::string& bytes);
+    void send_update(const std::string& bytes, bool update);
     void read_input(bool holding);
     void collect(bool holding);
     void hold(InputEvent event);
@@ -77,6 +86,8 @@ private:
     bool last_blinks_ = false;   // the last screen has blinking cells
     bool drawn_phase_ = true;    // software blink phase last drawn
     bool size_checked_ = false;  // the terminal's size was looked at once
+    bool starting_ = false;      // the first frame waits for the answers
+    bool answered_ = false;      // the terminal's last answer has come
     std::int64_t last_byte_ms_ = 0;
 };
 

@@ -55,6 +55,8 @@ TtyIo RealTty::write(const char* bytes, std::size_t n) {
     return failure(errno);
 }
 
+void RealTty::set_update_open(bool open) { tty::set_update_open(open); }
+
 TtyReady RealTty::wait(bool for_input, bool for_output, int timeout_ms) {
     pollfd fds[3];
     nfds_t n = 0;

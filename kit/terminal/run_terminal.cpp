@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -34,6 +35,17 @@ Charset locale_charset() {
     return set;
 }
 
+// A file's contents, up to a size no terminfo entry reaches.
+std::optional<std::string> read_small_file(const std::string& path) {
+    constexpr std::streamsize kLimit = 1 << 16;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(kLimit), '\0');
+    in.read(bytes.data(), kLimit);
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
 }  // namespace
 
 int run_on_terminal(const std::function<int(Console&)>& program) {
@@ -46,7 +58,7 @@ int run_on_terminal(const std::function<int(Console&)>& program) {
         std::fprintf(stderr, "%s\n", refusal.c_str());
         return 1;
     }
-    TerminalKind kind = detect_terminal(env);
+    TerminalKind kind = detect_terminal(env, read_small_file);
     kind.charset = locale_charset();
     RealTty tty(STDIN_FILENO, STDOUT_FILENO);
     std::optional<PosixTerminal> terminal;

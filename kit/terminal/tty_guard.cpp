@@ -18,6 +18,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "kit/terminal/terminal_modes.hpp"
+
 namespace orbitry::kit::tty {
 
 namespace {
@@ -29,6 +31,7 @@ int g_in = -1;
 int g_out = -1;
 volatile std::sig_atomic_t g_active = 0;
 volatile std::sig_atomic_t g_writing = 0;  // a write of a frame is under way
+volatile std::sig_atomic_t g_update_open = 0;  // a frame's synchronized update is not ended yet
 volatile std::sig_atomic_t g_resized = 0;
 volatile std::sig_atomic_t g_resumed = 0;
 int g_wake[2] = {-1, -1};
@@ -141,6 +144,8 @@ void give_back_bounded() noexcept {
     const int flags = ::fcntl(g_out, F_GETFL);
     if (flags >= 0) ::fcntl(g_out, F_SETFL, flags | O_NONBLOCK);
     bool sent = !g_writing || write_until(g_out, "\x18", 1, deadline);
+    sent = sent && (!g_update_open || write_until(g_out, kEndUpdate.data(), kEndUpdate.size(), deadline));
+    g_update_open = 0;
     sent = sent && write_until(g_out, g_leave, g_leave_len, deadline);
     if (flags >= 0) ::fcntl(g_out, F_SETFL, flags);
 #ifdef TIOCOUTQ
@@ -273,6 +278,8 @@ void give_back() noexcept {
     // Still active while the leave sequence is written: an ending signal
     // meanwhile (the terminal may not be reading) restores in its bounded way.
     if (g_writing) write_until(g_out, "\x18", 1, -1);
+    if (g_update_open) write_until(g_out, kEndUpdate.data(), kEndUpdate.size(), -1);
+    g_update_open = 0;
     write_until(g_out, g_leave, g_leave_len, -1);
     g_active = 0;
     // TCSAFLUSH waits for the output and drops unread input, so no mouse
@@ -296,6 +303,8 @@ ssize_t write_some(const char* bytes, std::size_t n) noexcept {
     errno = saved;
     return w;
 }
+
+void set_update_open(bool open) noexcept { g_update_open = open ? 1 : 0; }
 
 bool take_resized() noexcept {
     const bool r = g_resized != 0;

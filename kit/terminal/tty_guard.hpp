@@ -34,6 +34,10 @@ bool active() noexcept;
 // with errno set as it left it.
 ssize_t write_some(const char* bytes, std::size_t n) noexcept;
 
+// A frame that began a synchronized update is being written (see
+// Tty::set_update_open): giving the terminal back ends the update first.
+void set_update_open(bool open) noexcept;
+
 // Flags raised by the handlers and cleared by reading them.
 bool take_resized() noexcept;
 bool take_resumed() noexcept;
