@@ -103,7 +103,7 @@ def main():
 
     print(f"Fork to the first frame's first byte, ms ({args.runs} runs each, alternating):")
     print()
-    print("| terminal | " + " | ".join(f"{p}, median | {p}, slowest" for p in programs) + " | median difference |")
+    print("| terminal | " + " | ".join(f"{p}, median | slowest" for p in programs) + " | difference of the medians |")
     print("|---|" + "---:|" * (2 * len(programs) + 1))
     for case in CASES:
         cells = []
