@@ -40,7 +40,9 @@ std::string describe(const Env& env) {
 // ncurses), in a folder of their own; nothing when tic is missing.
 class CompiledEntries {
 public:
-    CompiledEntries() : dir_(std::filesystem::temp_directory_path() / ("orbitry-terminfo-" + std::to_string(::getpid()))) {
+    CompiledEntries()
+        : dir_(std::filesystem::temp_directory_path() / ("orbitry-terminfo-" + std::to_string(::getpid()))),
+          dir_name_(dir_.string()) {
         std::filesystem::create_directories(dir_);
     }
     ~CompiledEntries() { std::filesystem::remove_all(dir_); }
@@ -51,10 +53,10 @@ public:
     std::optional<std::string> compile(const std::string& name, const std::string& capabilities) {
         const std::filesystem::path source = dir_ / (name + ".src");
         std::ofstream(source) << name << "|test entry,\n\t" << capabilities << "\n";
-        const std::string command = "tic -x -o " + dir_.string() + " " + source.string() + " >/dev/null 2>&1";
+        const std::string command = "tic -x -o " + dir_name_ + " " + source.string() + " >/dev/null 2>&1";
         if (std::system(command.c_str()) != 0) return std::nullopt;
         for (const std::string& path : terminfo_paths(name, [this](const char* var) -> const char* {
-                 return std::string_view(var) == "TERMINFO" ? dir_.c_str() : nullptr;
+                 return std::string_view(var) == "TERMINFO" ? dir_name_.c_str() : nullptr;
              })) {
             std::ifstream in(path, std::ios::binary);
             if (!in) continue;
@@ -67,6 +69,7 @@ public:
 
 private:
     std::filesystem::path dir_;
+    std::string dir_name_;
 };
 
 // RGB in each of its three forms and tmux's Tc say 24-bit colour, in the
