@@ -1,0 +1,542 @@
+// The terminal device on a real pseudo-terminal, run in a child process:
+// what every signal that ends the program leaves behind, a terminal that
+// stopped reading, terminals refused, the bytes sent in each locale, and
+// what the start-up questions decide, the terminal's answers scripted.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console.hpp"
+#include "run_terminal.hpp"
+#include "tty_guard.hpp"
+
+namespace orbitry::kit {
+namespace {
+
+// Every wait below is bounded by this much: a guard against a hang, not a
+// measure of speed.
+constexpr int kGuardMs = 10000;
+
+std::int64_t clock_ms() {
+    timespec ts{};
+    ::clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<std::int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+// A program on the slave side of a pseudo-terminal of 80 x 25, in a child
+// process with exactly the environment given.
+class Child {
+public:
+    Child(const std::vector<std::string>& env, const std::function<int(Console&)>& program) {
+        master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) throw std::runtime_error("no pty");
+        const std::string slave = ::ptsname(master_);
+        winsize ws{};
+        ws.ws_row = 25;
+        ws.ws_col = 80;
+        ::ioctl(master_, TIOCSWINSZ, &ws);
+        ::tcgetattr(master_, &settings_before_);
+        int err[2];
+        if (::pipe(err) != 0) throw std::runtime_error("no pipe");
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::setsid();
+            const int fd = ::open(slave.c_str(), O_RDWR);  // becomes the controlling terminal
+            ::dup2(fd, 0);
+            ::dup2(fd, 1);
+            ::dup2(err[1], 2);
+            ::close(fd);
+            ::close(err[0]);
+            ::close(err[1]);
+            ::close(master_);
+            rlimit no_core{0, 0};
+            ::setrlimit(RLIMIT_CORE, &no_core);
+            ::clearenv();
+            for (const std::string& e : env) ::putenv(const_cast<char*>(e.c_str()));
+            ::_exit(run_on_terminal(program));
+        }
+        ::close(err[1]);
+        err_ = err[0];
+    }
+    ~Child() {
+        if (pid_ > 0 && !ended_) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        ::close(master_);
+        ::close(err_);
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    pid_t pid() const { return pid_; }
+
+    // Once the output holds `asked`, the terminal answers `answer`, as a
+    // terminal answers the program's queries (each answer once).
+    void answer(std::string asked, std::string answer) { answers_.emplace_back(std::move(asked), std::move(answer)); }
+
+    // Reads the terminal's output until it holds text; false if it never does.
+    bool read_until(const std::string& text) {
+        const std::int64_t end = clock_ms() + kGuardMs;
+        while (output_.find(text) == std::string::npos) {
+            if (!read_some(static_cast<int>(end - clock_ms()))) return false;
+        }
+        return true;
+    }
+
+    // Types bytes on the terminal's keyboard.
+    void type(const std::string& bytes) { [[maybe_unused]] auto n = ::write(master_, bytes.data(), bytes.size()); }
+
+    // Waits for the child to end, reading its output meanwhile when asked.
+    // Returns its wait status, or -1 if it did not end within the guard.
+    int wait_end(bool reading = true) {
+        const std::int64_t end = clock_ms() + kGuardMs;
+        while (clock_ms() < end) {
+            int status = 0;
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                ended_ = true;
+                while (read_some(0)) {
+                }
+                return status;
+            }
+            if (reading) {
+                read_some(5);
+            } else {
+                pollfd none{-1, 0, 0};
+                ::poll(&none, 1, 5);
+            }
+        }
+        return -1;
+    }
+
+    // Whether the child sleeps in the kernel (it draws without pausing, so
+    // a sleep is a write that the terminal does not take).
+    bool asleep() const {
+        std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+        std::string line;
+        std::getline(stat, line);
+        const std::size_t close = line.rfind(')');
+        return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'S';
+    }
+
+    const std::string& output() const { return output_; }
+    std::string error_text() {
+        std::string s;
+        char buf[512];
+        ssize_t n;
+        while ((n = ::read(err_, buf, sizeof buf)) > 0) s.append(buf, static_cast<std::size_t>(n));
+        return s;
+    }
+    // Whether the terminal's settings are those it had before the program.
+    bool settings_restored() const {
+        termios now{};
+        ::tcgetattr(master_, &now);
+        return now.c_iflag == settings_before_.c_iflag && now.c_oflag == settings_before_.c_oflag &&
+               now.c_lflag == settings_before_.c_lflag && now.c_cflag == settings_before_.c_cflag;
+    }
+
+private:
+    bool read_some(int timeout_ms) {
+        pollfd p{master_, POLLIN, 0};
+        if (::poll(&p, 1, std::max(timeout_ms, 0)) <= 0) return false;
+        char buf[4096];
+        const ssize_t n = ::read(master_, buf, sizeof buf);
+        if (n <= 0) return false;  // EIO: the slave side is closed
+        output_.append(buf, static_cast<std::size_t>(n));
+        for (auto it = answers_.begin(); it != answers_.end();) {
+            if (output_.find(it->first) == std::string::npos) {
+                ++it;
+                continue;
+            }
+            type(it->second);
+            it = answers_.erase(it);
+        }
+        return true;
+    }
+
+    pid_t pid_ = -1;
+    int master_ = -1;
+    int err_ = -1;
+    bool ended_ = false;
+    termios settings_before_{};
+    std::string output_;
+    std::vector<std::pair<std::string, std::string>> answers_;
+};
+
+const std::vector<std::string> kXtermEnv = {"TERM=xterm-256color", "LC_ALL=C.UTF-8"};
+
+int ready_then_key(Console& con) {
+    con.set_colours(15, 1);
+    con.cls();
+    con.print("ready", true);
+    con.key_wait();
+    return 0;
+}
+
+// What the leave sequence switches off last: the mouse, then the alternate
+// screen.
+bool restored_screen(const std::string& out) {
+    const std::size_t ready = out.find("ready");
+    const std::size_t motion_off = out.find("\x1b[?1003l", ready);
+    const std::size_t screen_off = out.find("\x1b[?1049l", ready);
+    return ready != std::string::npos && motion_off != std::string::npos && screen_off != std::string::npos &&
+           motion_off < screen_off && out.find("\x1b[?25h", ready) != std::string::npos;
+}
+
+// Whether a wait status is the end by signal sig: killed by it, or exited
+// with the status a shell reports for it.
+bool ended_by(int status, int sig) {
+    return (WIFSIGNALED(status) && WTERMSIG(status) == sig) || (WIFEXITED(status) && WEXITSTATUS(status) == 128 + sig);
+}
+
+// Every signal whose default action ends the process: the terminal is
+// restored, then the signal's own action ends the program (status 128 + n
+// in a shell).
+TEST(TerminalProcess, EverySignalThatEndsTheProgramRestoresTheTerminalFirst) {
+    ASSERT_TRUE(std::ranges::find(tty::ending_signals(), SIGUSR1) != tty::ending_signals().end());
+    const int signals[] = {SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGSYS, SIGTRAP,
+                           SIGPIPE, SIGTERM, SIGHUP,  SIGINT,  SIGQUIT,   SIGABRT, SIGIO,   SIGRTMIN, SIGRTMAX};
+    for (int sig : signals) {
+        Child child(kXtermEnv, ready_then_key);
+        ASSERT_TRUE(child.read_until("ready")) << strsignal(sig);
+        ::kill(child.pid(), sig);
+        const int status = child.wait_end();
+        ASSERT_NE(status, -1) << strsignal(sig) << ": still running";
+        EXPECT_TRUE(ended_by(status, sig)) << strsignal(sig) << ": status " << status;
+        EXPECT_TRUE(restored_screen(child.output())) << strsignal(sig);
+        EXPECT_TRUE(child.settings_restored()) << strsignal(sig);
+    }
+}
+
+// A terminal that stopped reading while a frame is being written: an
+// ending signal still ends the program, and the settings come back.
+TEST(TerminalProcess, EndingSignalEndsTheProgramWhenTheTerminalStoppedReading) {
+    Child child(kXtermEnv, [](Console& con) {
+        ready_then_key(con);
+        std::int16_t status = 0;
+        for (int frame = 0;; ++frame) {
+            for (int row = 1; row <= kRows; ++row) {
+                std::string line(kCols, static_cast<char>('A' + (frame + row) % 26));
+                con.write_direct(line, row, 1, (frame + row) % 128, status);
+            }
+            con.present();
+        }
+        return 0;
+    });
+    ASSERT_TRUE(child.read_until("ready"));
+    child.type("x");
+    ASSERT_TRUE(child.read_until(std::string(40, 'C'))) << "no frame after the key";
+    // From here nothing reads the terminal: the program blocks in a write.
+    const std::int64_t end = clock_ms() + kGuardMs;
+    while (!child.asleep() && clock_ms() < end) {
+        pollfd none{-1, 0, 0};
+        ::poll(&none, 1, 1);
+    }
+    ASSERT_TRUE(child.asleep()) << "the program never blocked";
+    ::kill(child.pid(), SIGTERM);
+    const int status = child.wait_end(false);
+    ASSERT_NE(status, -1) << "a blocked write held the program";
+    EXPECT_TRUE(ended_by(status, SIGTERM)) << status;
+    EXPECT_TRUE(child.settings_restored());
+}
+
+// TERM unset or "dumb": one line on standard error, status 1, and nothing
+// at all sent to the terminal.
+TEST(TerminalProcess, TerminalWithoutCursorMotionIsRefused) {
+    const std::vector<std::vector<std::string>> envs = {{"TERM=dumb", "LC_ALL=C.UTF-8"}, {"LC_ALL=C.UTF-8"},
+                                                        {"TERM=", "LC_ALL=C.UTF-8"}};
+    for (const auto& env : envs) {
+        Child child(env, ready_then_key);
+        const int status = child.wait_end();
+        ASSERT_NE(status, -1) << env[0];
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << env[0];
+        EXPECT_EQ(child.output(), "") << env[0];
+        const std::string err = child.error_text();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(err.find('\x1b'), std::string::npos);
+    }
+}
+
+// Every character code on screen, then a key.
+int every_code(Console& con) {
+    con.set_colours(15, 1);
+    con.cls();
+    std::int16_t status = 0;
+    for (int ch = 0; ch < 256; ++ch) con.write_direct(std::string(1, static_cast<char>(ch)), 2 + ch / 64, 1 + ch % 64, 0x1F, status);
+    con.write_direct("ready", 1, 1, 0x1F, status);
+    con.key_wait();
+    return 0;
+}
+
+std::size_t high_bytes(const std::string& s) {
+    return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0x80) != 0; }));
+}
+
+TEST(TerminalProcess, PlainAsciiLocaleGetsNoByteAbove127) {
+    for (const char* locale : {"LC_ALL=C", "LC_ALL=POSIX", "LANG=C"}) {
+        Child child({"TERM=xterm-256color", locale}, every_code);
+        ASSERT_TRUE(child.read_until("ready")) << locale;
+        child.type("\xC3\xA9x");  // a UTF-8 letter the locale cannot type, then x
+        const int status = child.wait_end();
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << locale;
+        EXPECT_EQ(high_bytes(child.output()), 0u) << locale;
+        // The frames in the line-drawing set.
+        EXPECT_NE(child.output().find("\x1b)0"), std::string::npos);
+    }
+    Child utf8(kXtermEnv, every_code);
+    ASSERT_TRUE(utf8.read_until("ready"));
+    utf8.type("x");
+    utf8.wait_end();
+    EXPECT_NE(utf8.output().find("\u2550"), std::string::npos);
+}
+
+// A UTF-8 locale the system has no data for (a remote login's LANG, say) is
+// still UTF-8: the frames in their own glyphs, not the line-drawing set.
+TEST(TerminalProcess, MissingUtf8LocaleStillGetsUtf8) {
+    for (const char* locale : {"LANG=xx_XX.UTF-8", "LC_CTYPE=xx_XX.utf8"}) {
+        Child child({"TERM=xterm-256color", locale}, every_code);
+        ASSERT_TRUE(child.read_until("ready")) << locale;
+        child.type("x");
+        child.wait_end();
+        EXPECT_NE(child.output().find("\u2550"), std::string::npos) << locale;
+        EXPECT_EQ(child.output().find("\x1b)0"), std::string::npos) << locale;
+    }
+}
+
+// The queries as the program sends them, and terminals' answers.
+const std::string kAskColour = "\x1bP$qm\x1b\\";
+const std::string kAskUpdates = "\x1b[?2026$p";
+const std::string kAskAttributes = "\x1b[c";
+const std::string kExactColour = "\x1bP1$r0;38:2::1:2:3m\x1b\\";
+const std::string kPaletteColour = "\x1bP1$r0;38:5:16m\x1b\\";
+const std::string kAttributes = "\x1b[?64;1;2;6;22c";
+const std::string kUpdatesReported = "\x1b[?2026;2$y";
+const std::string kUpdatesUnknown = "\x1b[?2026;0$y";
+
+bool exact_blue(const std::string& out) { return out.find("48;2;0;0;170") != std::string::npos; }
+bool terminal_blue(const std::string& out) { return out.find(";44m") != std::string::npos; }
+
+// A terminfo entry compiled by tic into a folder of its own, for TERMINFO.
+class TerminfoFolder {
+public:
+    TerminfoFolder() : dir_(std::filesystem::temp_directory_path() / ("orbitry-ti-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(dir_);
+        std::ofstream(dir_ / "src") << "orbitry-rgb|a terminal that says it draws 24-bit colour,\n\tcols#80, RGB,\n";
+        const std::string command = "tic -x -o " + dir_.string() + " " + (dir_ / "src").string() + " >/dev/null 2>&1";
+        made_ = std::system(command.c_str()) == 0;
+    }
+    ~TerminfoFolder() { std::filesystem::remove_all(dir_); }
+    bool made() const { return made_; }
+    std::string path() const { return dir_.string(); }
+
+private:
+    std::filesystem::path dir_;
+    bool made_ = false;
+};
+
+// Each way the colours are decided: COLORTERM, a TERM name, xterm's
+// version, a terminfo entry, the terminal's answer to the colour query (or
+// rxvt-unicode's mode report), and a terminal that answers nothing or keeps
+// only palette colours, which gets its own 16 colours.
+TEST(TerminalProcess, ExactPaletteWhereTheTerminalDrawsIt) {
+    TerminfoFolder terminfo;
+    struct Row {
+        const char* how;
+        std::vector<std::string> env;
+        std::vector<std::pair<std::string, std::string>> answers;
+        bool exact;
+    };
+    const Row rows[] = {
+        {"COLORTERM", {"TERM=xterm-256color", "COLORTERM=truecolor"}, {}, true},
+        {"COLORTERM 24bit", {"TERM=xterm-256color", "COLORTERM=24bit"}, {}, true},
+        {"a -direct TERM", {"TERM=xterm-direct"}, {}, true},
+        {"st", {"TERM=st-256color"}, {}, true},
+        {"xterm 379", {"TERM=xterm-256color", "XTERM_VERSION=XTerm(379)"}, {}, true},
+        {"terminfo RGB", {"TERM=orbitry-rgb", "TERMINFO=" + terminfo.path()}, {}, true},
+        {"answered", {"TERM=xterm-256color"}, {{kAskColour, kExactColour}, {kAskAttributes, kAttributes}}, true},
+        {"rxvt-unicode's report",
+         {"TERM=rxvt-unicode-256color", "COLORTERM=rxvt-xpm"},
+         {{kAskUpdates, kUpdatesUnknown}, {kAskAttributes, "\x1b[?1;2c"}},
+         true},
+        {"a palette colour kept", {"TERM=xterm-256color"}, {{kAskColour, kPaletteColour}, {kAskAttributes, kAttributes}}, false},
+        {"only attributes", {"TERM=xterm-256color"}, {{kAskAttributes, kAttributes}}, false},
+        {"silent", {"TERM=xterm-256color"}, {}, false},
+        {"silent rxvt-unicode", {"TERM=rxvt-unicode-256color"}, {}, false},
+        {"GNU screen", {"TERM=screen", "STY=1.pts-0.host"}, {}, false},
+    };
+    for (const Row& r : rows) {
+        if (std::string_view(r.how) == "terminfo RGB" && !terminfo.made()) {
+            ADD_FAILURE() << "tic (Debian: ncurses-bin) could not compile a terminfo entry";
+            continue;
+        }
+        std::vector<std::string> env = r.env;
+        env.emplace_back("LC_ALL=C.UTF-8");
+        Child child(env, ready_then_key);
+        for (const auto& [asked, answer] : r.answers) child.answer(asked, answer);
+        ASSERT_TRUE(child.read_until("ready")) << r.how;
+        child.type("x");
+        const int status = child.wait_end();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << r.how;
+        EXPECT_EQ(exact_blue(child.output()), r.exact) << r.how;
+        EXPECT_EQ(terminal_blue(child.output()), !r.exact) << r.how;
+    }
+}
+
+// Answers that come after the first frame (a slow link, a terminal that
+// answers late) are never read as keys: only the key typed after them is.
+TEST(TerminalProcess, LateAnswersAreNeverReadAsKeys) {
+    Child child(kXtermEnv, [](Console& con) {
+        con.set_colours(15, 1);
+        con.cls();
+        con.print("ready", true);
+        for (std::string k; (k = con.key_read()) != "x";)
+            if (!k.empty()) {
+                std::string echo(1, '<');
+                echo.append(std::to_string(static_cast<unsigned char>(k[0]))).push_back('>');
+                con.print(echo);
+            }
+        con.print("done", true);
+        con.key_wait();
+        return 0;
+    });
+    ASSERT_TRUE(child.read_until("ready"));
+    child.type(kExactColour + "\x1bP>|XTerm(379)\x1b\\" + kUpdatesReported + kAttributes +
+               "\x1bP1+r524742=74727565\x1b\\" + "q");
+    ASSERT_TRUE(child.read_until("<113>"));
+    child.type("x");
+    ASSERT_TRUE(child.read_until("done"));
+    child.type("x");
+    child.wait_end();
+    const std::string& out = child.output();
+    const std::string typed = out.substr(out.find("ready"), out.find("done") - out.find("ready"));
+    std::vector<std::string> echoed;
+    const std::regex code(R"(<([0-9]+)>)");
+    for (auto it = std::sregex_iterator(typed.begin(), typed.end(), code); it != std::sregex_iterator(); ++it)
+        echoed.push_back((*it)[1]);
+    EXPECT_EQ(echoed, std::vector<std::string>{"113"});
+    EXPECT_FALSE(exact_blue(out)) << "a late answer changed the colours";
+}
+
+// A program that draws a second, different screen after the first key.
+int two_screens(Console& con) {
+    ready_then_key(con);
+    con.set_colours(14, 4);
+    con.cls();
+    con.print("second", true);
+    con.key_wait();
+    return 0;
+}
+
+// Synchronized updates only after the terminal reported them (the report
+// may come at any time when nothing waits for it); their end never sent
+// without an update open, the restore included.
+TEST(TerminalProcess, SynchronizedUpdatesOnlyWhereTheTerminalReportsThem) {
+    for (const std::string& report : {kUpdatesReported, kUpdatesUnknown, std::string()}) {
+        Child child({"TERM=xterm-256color", "COLORTERM=truecolor", "LC_ALL=C.UTF-8"}, two_screens);
+        if (!report.empty()) child.answer(kAskUpdates, report);
+        ASSERT_TRUE(child.read_until("ready"));
+        child.type("x");
+        ASSERT_TRUE(child.read_until("second"));
+        child.type("x");
+        child.wait_end();
+        const std::string& out = child.output();
+        EXPECT_NE(out.find(kAskUpdates), std::string::npos);
+        const std::size_t ready = out.find("ready"), second = out.find("second");
+        int opened = 0;
+        bool open = false, stray_end = false, opened_for_second = false;
+        const std::regex half(R"(\x1b\[\?2026([hl]))");
+        for (auto it = std::sregex_iterator(out.begin(), out.end(), half); it != std::sregex_iterator(); ++it) {
+            if ((*it)[1] == "h") {
+                ++opened, open = true;
+                const auto at = static_cast<std::size_t>(it->position());
+                opened_for_second |= at > ready && at < second;
+            } else {
+                stray_end |= !open;
+                open = false;
+            }
+        }
+        const std::string what = report.empty() ? "no report" : ::testing::PrintToString(report);
+        EXPECT_EQ(opened > 0, report == kUpdatesReported) << what;
+        EXPECT_EQ(opened_for_second, report == kUpdatesReported) << what;
+        EXPECT_FALSE(stray_end) << what;
+        EXPECT_FALSE(open) << what;
+    }
+}
+
+// The Linux console is asked nothing, and left with its screen cleared in
+// the default colours and the cursor at the bottom left for the prompt.
+TEST(TerminalProcess, LinuxConsoleIsAskedNothingAndLeftCleared) {
+    Child child({"TERM=linux", "LC_ALL=C.UTF-8"}, ready_then_key);
+    ASSERT_TRUE(child.read_until("ready"));
+    child.type("x");
+    const int status = child.wait_end();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::string& out = child.output();
+    EXPECT_EQ(out.find("$p"), std::string::npos);
+    EXPECT_EQ(out.find("\x1bP"), std::string::npos);
+    EXPECT_EQ(out.find(kAskAttributes), std::string::npos);
+    EXPECT_TRUE(out.ends_with("\x1b[0m\x1b[10]\x1b[11]\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l\x1b[?25h\x1b[?7h"
+                              "\x1b[?1049l\x1b[2J\x1b[999;1H"))
+        << ::testing::PrintToString(out.substr(out.size() - std::min<std::size_t>(out.size(), 120)));
+}
+
+// An ISO-8859-1 locale (made for the test, as few systems carry one): the
+// letters Latin-1 has are sent as its bytes, and typed ones read back.
+TEST(TerminalProcess, Latin1LocaleGetsLatin1Bytes) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("orbitry-locale-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string made = "localedef -i en_US -f ISO-8859-1 " + (dir / "en_US.ISO-8859-1").string() + " >/dev/null 2>&1";
+    if (std::system(made.c_str()) != 0 || !std::filesystem::exists(dir / "en_US.ISO-8859-1")) {
+        std::filesystem::remove_all(dir);
+        GTEST_SKIP() << "localedef or the en_US locale source (Debian: locales) is missing";
+    }
+    const std::string locpath = "LOCPATH=" + dir.string();
+    Child child({"TERM=xterm-256color", "LC_ALL=en_US.ISO-8859-1", locpath}, [](Console& con) {
+        con.set_colours(15, 1);
+        con.cls();
+        std::int16_t status = 0;
+        for (int ch = 0; ch < 256; ++ch)
+            con.write_direct(std::string(1, static_cast<char>(ch)), 2 + ch / 64, 1 + ch % 64, 0x1F, status);
+        con.write_direct("ready", 1, 1, 0x1F, status);
+        // Typed keys shown back as their codes, until x.
+        for (std::string k; (k = con.next_key()) != "x";) con.print_integer(static_cast<unsigned char>(k[0]));
+        return 0;
+    });
+    ASSERT_TRUE(child.read_until("ready"));
+    const std::string& out = child.output();
+    EXPECT_NE(out.find('\xE9'), std::string::npos);  // code 130, e acute
+    EXPECT_EQ(out.find("\xE2\x95"), std::string::npos);  // no UTF-8 box drawing
+    EXPECT_NE(out.find("\x1b)0"), std::string::npos);
+    for (char c : out) {
+        const auto b = static_cast<unsigned char>(c);
+        EXPECT_FALSE(b >= 0x80 && b < 0xA0) << "a C1 control byte " << int(b);
+    }
+    child.type("\xE9");
+    EXPECT_TRUE(child.read_until(" 130 ")) << "the typed e acute not read as code 130";
+    child.type("x");
+    child.wait_end();
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace orbitry::kit
