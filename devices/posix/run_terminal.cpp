@@ -2,13 +2,15 @@
 // message reaches standard error.
 #include "run_terminal.hpp"
 
+#include <fcntl.h>
 #include <langinfo.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -34,14 +36,28 @@ Charset locale_charset() {
     return set;
 }
 
-// A file's contents, up to a size no terminfo entry reaches.
+// A regular file's contents, when no larger than any terminfo entry gets.
+// Read with read(2): the streams library would cost the program more
+// memory than the rest of its start.
 std::optional<std::string> read_small_file(const std::string& path) {
-    constexpr std::streamsize kLimit = 1 << 16;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(kLimit), '\0');
-    in.read(bytes.data(), kLimit);
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    constexpr off_t kLimit = 1 << 16;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> bytes;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kLimit) {
+        std::string read_so_far(static_cast<std::size_t>(st.st_size), '\0');
+        std::size_t done = 0;
+        while (done < read_so_far.size()) {
+            const ssize_t n = ::read(fd, read_so_far.data() + done, read_so_far.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        read_so_far.resize(done);
+        bytes = std::move(read_so_far);
+    }
+    ::close(fd);
     return bytes;
 }
 

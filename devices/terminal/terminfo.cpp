@@ -5,7 +5,6 @@
 #include "terminfo.hpp"
 
 #include <cstdint>
-#include <cstdio>
 
 namespace orbitry::kit {
 
@@ -94,8 +93,9 @@ std::vector<std::string> terminfo_paths(std::string_view term, const Getenv& get
         }
     }
     add_system();
-    char hex[3];
-    std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(term.front()));
+    constexpr char kDigits[] = "0123456789abcdef";
+    const auto first = static_cast<unsigned char>(term.front());
+    const std::string hex = {kDigits[first >> 4], kDigits[first & 15]};
     for (const std::string& folder : folders) {
         paths.push_back(folder + '/' + term.front() + '/' + std::string(term));
         paths.push_back(folder + '/' + hex + '/' + std::string(term));
