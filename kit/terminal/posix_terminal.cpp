@@ -116,32 +116,14 @@ void PosixTerminal::hold_while_too_small() {
 // Input and waiting
 // ---------------------------------------------------------------------------
 
-// While the program pauses, the queue is the keyboard buffer: no more than
-// kHeldKeys keys (the newest beyond them dropped). Mouse reports take no
-// room there; plain motion is merged into the motion before it, as only
-// the pointer's last place matters.
-void PosixTerminal::hold(InputEvent event) {
-    if (event.kind == InputEvent::Kind::key) {
-        if (!held_keys_full(events_)) events_.push_back(std::move(event));
-        return;
-    }
-    const auto plain_motion = [](const InputEvent& e) {
-        return e.kind == InputEvent::Kind::mouse && e.mouse.pressed == MouseButton::none;
-    };
-    if (plain_motion(event) && !events_.empty() && plain_motion(events_.back())) {
-        events_.back() = std::move(event);
-        return;
-    }
-    events_.push_back(std::move(event));
-}
-
-// Moves decoded events to the queue; while holding, as hold() allows.
+// Moves decoded events to the queue; while holding, the queue is the
+// keyboard buffer (kit/held_keys.hpp).
 void PosixTerminal::collect(bool holding) {
     while (auto event = decoder_.take()) {
         if (holding) {
-            hold(std::move(*event));
+            events_.hold(std::move(*event));
         } else {
-            events_.push_back(std::move(*event));
+            events_.push(std::move(*event));
         }
     }
 }
@@ -179,19 +161,16 @@ void PosixTerminal::wait_step(std::int64_t until, bool holding) {
 std::optional<InputEvent> PosixTerminal::poll(int /*timeout_ms*/) {
     while (true) {
         if (service()) return InputEvent::of_resize();
-        if (!events_.empty()) {
-            InputEvent e = std::move(events_.front());
-            events_.pop_front();
-            return e;
-        }
+        if (auto e = events_.take()) return e;
         wait_step(-1, false);
     }
 }
 
 void PosixTerminal::pause(int ms) {
     const std::int64_t deadline = now_ms() + std::max(ms, 0);
-    // Keys beyond the buffer already queued (a paste read in one go) go too.
-    keep_held_keys(events_);
+    // Keys and presses beyond the buffer already queued (a paste read in
+    // one go) go too.
+    events_.trim();
     while (true) {
         service();
         if (now_ms() >= deadline) return;
