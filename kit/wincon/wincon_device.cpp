@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "kit/held_keys.hpp"
 #include "kit/size_notice.hpp"
 #include "kit/wincon/cells.hpp"
 #include "kit/wincon/keymap.hpp"
@@ -71,21 +70,32 @@ void WinConDevice::refit() {
     if (api_.fit_buffer(buffer_size())) draw();
 }
 
-void WinConDevice::take_input() {
-    for (const InputRecord& r : api_.read_input()) {
+std::size_t WinConDevice::take_input(bool holding) {
+    const auto queue = [this, holding](InputEvent e) {
+        if (holding) {
+            events_.hold(std::move(e));
+        } else {
+            events_.push(std::move(e));
+        }
+    };
+    const std::vector<InputRecord> records = api_.read_input();
+    for (const InputRecord& r : records) {
         switch (r.kind) {
             case InputRecord::Kind::key: {
                 if (is_interrupt(r.key)) throw Interrupted();
                 if (auto k = map_key(r.key)) {
-                    for (int i = 0; i < std::max<int>(r.key.repeat, 1); ++i) events_.push_back(InputEvent::of_key(*k));
+                    for (int i = 0; i < std::max<int>(r.key.repeat, 1); ++i) queue(InputEvent::of_key(*k));
                 }
                 break;
             }
-            case InputRecord::Kind::mouse: events_.push_back(InputEvent::of_mouse(mouse_.take(r.mouse))); break;
+            // Every record goes through the tracker, kept or not, so it
+            // knows which buttons are down.
+            case InputRecord::Kind::mouse: queue(InputEvent::of_mouse(mouse_.take(r.mouse))); break;
             case InputRecord::Kind::resize:  // the size is read afresh after
             case InputRecord::Kind::other: break;
         }
     }
+    return records.size();
 }
 
 std::optional<InputEvent> WinConDevice::poll(int /*timeout_ms*/) {
@@ -96,17 +106,13 @@ std::optional<InputEvent> WinConDevice::poll(int /*timeout_ms*/) {
     // report when a window made smaller leaves the buffer as it was.
     if (check_size()) return InputEvent::of_resize();
     while (true) {
-        if (!events_.empty()) {
-            InputEvent e = std::move(events_.front());
-            events_.pop_front();
-            return e;
-        }
+        if (auto e = events_.take()) return e;
         const std::int64_t now = api_.now_ms();
         std::int64_t wait = kSizeCheckMs;
         const bool blinking = have_last_ && last_blinks_;
         if (blinking) wait = std::min<std::int64_t>(wait, kBlinkPhaseMs - now % kBlinkPhaseMs);
         const bool input = api_.wait_input(static_cast<int>(wait));
-        if (input) take_input();
+        if (input) take_input(false);
         if (check_size()) return InputEvent::of_resize();
         if (input) refit();
         if (blinking && blink_phase() != drawn_phase_) draw();
@@ -115,10 +121,20 @@ std::optional<InputEvent> WinConDevice::poll(int /*timeout_ms*/) {
 
 void WinConDevice::pause(int ms) {
     if (ms <= 0) return;
-    // The keys already read are the keyboard buffer now (kit/held_keys.hpp):
-    // a paste or a held key's repeats beyond it are dropped.
-    keep_held_keys(events_);
-    api_.sleep(ms);
+    const std::int64_t deadline = api_.now_ms() + ms;
+    // The events already read are the keyboard buffer now, and what comes
+    // meanwhile is read as it comes: keys left in the console's queue would
+    // be taken whole after the pause, 64 records a read.
+    events_.trim();
+    for (std::int64_t left = ms; left > 0; left = deadline - api_.now_ms()) {
+        if (!api_.wait_input(static_cast<int>(left))) continue;
+        // A console that said there was input and had none: sleep instead
+        // of asking again at once.
+        if (take_input(true) == 0) {
+            api_.sleep(static_cast<int>(left));
+            return;
+        }
+    }
 }
 
 }  // namespace orbitry::kit::wincon
