@@ -31,11 +31,6 @@ inline bool takes_room(const InputEvent& e) {
 // long a flood runs.
 class InputBuffer {
 public:
-    bool empty() const { return events_.empty(); }
-    std::size_t size() const { return events_.size(); }
-    // The keys and presses queued.
-    std::size_t room_taken() const { return room_taken_; }
-
     // An event read while the program reads: kept.
     void push(InputEvent e) {
         if (takes_room(e)) ++room_taken_;
