@@ -1,5 +1,5 @@
-# The two everyday commands: `make run` and `make test`.
-BUILD ?= build
+# The two everyday commands: `make run` and `make test`. Every build folder
+# and its settings are named once, in CMakePresets.json.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
@@ -11,11 +11,11 @@ all: build
 # folder as well as a fresh one; an unchanged configuration costs a fraction
 # of a second.
 build:
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --preset release $(CMAKE_FLAGS)
+	cmake --build --preset release -j $(JOBS)
 
 run: build
-	./$(BUILD)/orbitry
+	./build/orbitry
 
 # What the tests need is installed first (or the one line that would install
 # it is printed), so the build below finds GoogleTest and configures them.
@@ -32,39 +32,39 @@ test-packages:
 
 test: test-packages
 	$(MAKE) build
-	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
+	ctest --preset release --no-tests=error -j $(JOBS)
 
 # The README's pictures of the screens, made again from the program's cells;
 # a test fails while a committed picture differs from what the program shows.
 screens: test-packages
 	$(MAKE) build
-	./$(BUILD)/orbitry_screens_svg write docs/screens
+	./build/orbitry_screens_svg write docs/screens
 
 # The fast headless tests alone (CTest label unit; the others are emulator,
-# e2e and build).
+# e2e, build, web and windows).
 unit: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L unit
+	ctest --preset unit -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf build build-san build-fuzz build-web build-windows build-bench build-bare build-deb
 
 # The Windows edition: orbitry.exe cross-built with mingw-w64 in
-# $(WINDOWS_BUILD), and its zip (exe, README, licence) beside it.
-WINDOWS_BUILD ?= build-windows
+# build-windows, and its zip (exe, README, licence) beside it.
 WINDOWS_JOBS ?= $(shell n=$(JOBS); [ $$n -gt 8 ] && n=8; echo $$n)
 .PHONY: windows windows-zip
 
 windows:
-	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
-	cmake --build $(WINDOWS_BUILD) -j $(WINDOWS_JOBS) --target orbitry
-	@ls -l $(WINDOWS_BUILD)/orbitry.exe
+	cmake --preset windows $(CMAKE_FLAGS)
+	cmake --build --preset windows -j $(WINDOWS_JOBS)
+	@ls -l build-windows/orbitry.exe
 
 windows-zip: windows
-	cd $(WINDOWS_BUILD) && cpack -G ZIP
+	cd build-windows && cpack -G ZIP
+
 # The web edition (needs Debian's emscripten): build-web/site/ is the page for
 # any static web server, build-web/orbitry.html the same page in one file.
 .PHONY: web
 web:
-	NODE_PATH=$${NODE_PATH:-/usr/share/nodejs} emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
-	NODE_PATH=$${NODE_PATH:-/usr/share/nodejs} cmake --build build-web -j $(JOBS) --target orbitry_page
+	NODE_PATH=$${NODE_PATH:-/usr/share/nodejs} emcmake cmake --preset web $(CMAKE_FLAGS)
+	NODE_PATH=$${NODE_PATH:-/usr/share/nodejs} cmake --build --preset web -j $(JOBS)
 	@echo "web edition: build-web/site/ (serve it as it is) and build-web/orbitry.html (opens from file://)"

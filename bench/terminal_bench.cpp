@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "kit/console.hpp"
-#include "kit/keys.hpp"
-#include "kit/script/scripted_device.hpp"
-#include "kit/terminal/frame_writer.hpp"
-#include "shell/mainmenu.hpp"
+#include "console.hpp"
+#include "keys.hpp"
+#include "scripted_device.hpp"
+#include "frame_writer.hpp"
+#include "mainmenu.hpp"
 
 namespace {
 

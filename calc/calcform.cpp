@@ -1,36 +1,32 @@
 // Shared calculator screen pieces: windows, whole-number results, the
 // closing question.
-#include "calc/calcform.hpp"
+#include "calcform.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
-#include "kit/makewind.hpp"
-#include "kit/question.hpp"
-#include "kit/row25.hpp"
+#include "makewind.hpp"
+#include "row25.hpp"
 
 namespace orbitry::calc {
 
-void open_window(kit::Console& con, int top, int left, int bottom, int right,
-                 std::string_view title) {
-    auto t = static_cast<std::int16_t>(top);
-    auto l = static_cast<std::int16_t>(left);
-    auto b = static_cast<std::int16_t>(bottom);
-    auto r = static_cast<std::int16_t>(right);
-    std::int16_t style = 1, fg = 0, bg = 7, explode = 1, shadow = 1, status = 0;
-    std::string text(title);
-    kit::MAKEWIND(con, t, l, b, r, style, fg, bg, explode, shadow, text, status);
+using kit::Colour;
+
+void open_window(kit::Console& con, const kit::Rect& inside, std::string_view title) {
+    const kit::WindowLook look{kit::Border::single, {Colour::black, Colour::light_grey}, true, true,
+                               std::string(title)};
+    kit::draw_window(con, inside, look);
 }
 
 void open_input_screen(kit::Console& con, std::string_view title_line, int bottom,
                        std::string_view window_title) {
-    con.set_colours(3, 1);
+    con.set_colours(Colour::cyan, Colour::blue);
     con.cls();
-    std::string title(title_line);
-    std::int16_t status = 0;
-    kit::ROW25(con, title, status);
-    con.set_colours(0, 15);
-    open_window(con, 5, 19, bottom, 65, window_title);
+    kit::show_row25(con, title_line);
+    // Black on light grey: a background keeps only its low three bits.
+    con.set_colours(Colour::black, Colour::bright_white);
+    open_window(con, {5, 19, bottom, 65}, window_title);
 }
 
 void print_whole(kit::Console& con, double value) {
@@ -42,19 +38,17 @@ void print_whole(kit::Console& con, double value) {
     }
 }
 
-bool check_another(kit::Console& con, std::string_view question, std::int16_t& answer) {
+bool check_another(kit::Console& con, std::string_view question, kit::Answer& answer) {
     // The message list: element 0 holds the question, the others stay empty.
     std::vector<std::string> lines(11);
     con.key_wait();
     lines[0] = std::string(question);
-    std::int16_t last_line = 0;
-    std::string position = "2";
-    kit::QUESTION(con, last_line, lines, position, answer);
-    return answer == 1;
+    answer = kit::ask_question(con, kit::TextList(lines, 1), kit::Quarter::upper_right, answer);
+    return answer == kit::Answer::yes;
 }
 
 void leave_calculator(kit::Console& con) {
-    con.set_colours(15, 0);
+    con.set_colours(Colour::bright_white, Colour::black);
     con.cls();
 }
 

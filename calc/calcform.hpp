@@ -2,11 +2,12 @@
 // their windows, whole-number results, and the closing question.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "kit/console.hpp"
+#include "console.hpp"
+#include "question.hpp"
+#include "rect.hpp"
 
 namespace orbitry::calc {
 
@@ -58,10 +59,9 @@ float ask_number(kit::Console& con, int row, int prompt_col, std::string_view pr
 void open_input_screen(kit::Console& con, std::string_view title_line, int bottom,
                        std::string_view window_title);
 
-// A calculator window: inside rows top-bottom, columns left-right, single
-// line, black on light grey, exploding, with a shadow and title.
-void open_window(kit::Console& con, int top, int left, int bottom, int right,
-                 std::string_view title);
+// A calculator window around the inside rectangle: single line, black on
+// light grey, exploding, with a shadow and title.
+void open_window(kit::Console& con, const kit::Rect& inside, std::string_view title);
 
 // Print a whole-number result as a free-form integer (sign position and all
 // its digits). Results are held in double so that no figure wraps; one past
@@ -73,7 +73,7 @@ void print_whole(kit::Console& con, double value);
 // in the question box at the upper-right quarter. answer carries the last
 // answer in (0 highlights "No") and the new one out. Returns true for Yes;
 // No and a cancel both return false.
-bool check_another(kit::Console& con, std::string_view question, std::int16_t& answer);
+bool check_another(kit::Console& con, std::string_view question, kit::Answer& answer);
 
 // Leave a calculator: the screen cleared in bright white on black.
 void leave_calculator(kit::Console& con);

@@ -1,9 +1,9 @@
 // The catalogue's tables as constant data, and the lookups over them. Every
 // lookup is by a number counted as the program's lists count it and refuses
 // (nullptr, 0 or an empty list) anything outside its table.
-#include "calc/catalogue.hpp"
+#include "catalogue.hpp"
 
-#include "kit/numtext.hpp"
+#include "numtext.hpp"
 
 namespace orbitry::calc {
 

@@ -1,6 +1,6 @@
 // Defence arithmetic: square roots in single precision, 0.3 as the nearest
 // float, nearest() half to even.
-#include "calc/defenserules.hpp"
+#include "defenserules.hpp"
 
 #include <cmath>
 

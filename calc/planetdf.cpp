@@ -1,24 +1,25 @@
 // PLANETDF: the Planetary Defense Utility. Asks the outposts and, for a
 // planet with a starbase, the starbase's defences, beam tech and fighters,
 // and shows beam tech, beams, fighters and shield.
-#include "calc/planetdf.hpp"
+#include "planetdf.hpp"
 
-#include <cstdint>
 #include <string>
 
-#include "calc/calcform.hpp"
-#include "calc/defenserules.hpp"
+#include "calcform.hpp"
+#include "defenserules.hpp"
 
 namespace orbitry::calc {
 
 namespace {
 
+using kit::Colour;
+
 void show_results(kit::Console& con, bool starbase, const Defense& d) {
-    con.set_colours(3, 1);
+    con.set_colours(Colour::cyan, Colour::blue);
     con.cls();
-    con.set_colours(0, 15);
+    con.set_colours(Colour::black, Colour::bright_white);
     int row = 14;
-    open_window(con, row, 5, 20, 65, "Planet Defenses");
+    open_window(con, {row, 5, 20, 65}, "Planet Defenses");
 
     auto line = [&] { con.locate(row++, 5); };
     line();
@@ -49,7 +50,7 @@ void show_results(kit::Console& con, bool starbase, const Defense& d) {
 }  // namespace
 
 void PLANETDF(kit::Console& con) {
-    std::int16_t answer = 0;  // the closing question's last answer
+    kit::Answer answer = kit::Answer::no;  // the closing question's last answer
     do {
         float base_beam_tech = 0.0f;
         float base_fighters = 0.0f;

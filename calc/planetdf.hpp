@@ -1,7 +1,7 @@
 // PLANETDF: the Planetary Defense calculator.
 #pragma once
 
-#include "kit/console.hpp"
+#include "console.hpp"
 
 namespace orbitry::calc {
 

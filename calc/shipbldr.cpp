@@ -2,33 +2,33 @@
 // its engines, beam weapons and torpedo launchers from the catalogue, prices
 // the ship in megacredits and minerals, prices a batch of torpedoes, shows
 // the hull's data and offers to check another ship.
-#include "calc/shipbldr.hpp"
+#include "shipbldr.hpp"
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "calc/calcform.hpp"
-#include "calc/catalogue.hpp"
-#include "calc/shiprules.hpp"
-#include "kit/popmenu.hpp"
-#include "kit/row25.hpp"
+#include "calcform.hpp"
+#include "catalogue.hpp"
+#include "shiprules.hpp"
+#include "poplist.hpp"
+#include "row25.hpp"
 
 namespace orbitry::calc {
 
 namespace {
+
+using kit::Colour;
 
 const std::string kTitleLine = "Orbitry SHIP Builder v3.0 BY ZARQUELL";
 const std::string kTorpedoQuestion = "Would like to build Torps. for your Torpedo Launcher (y/n) =";
 const std::string kCountQuestion = "number of Torps. to build=";
 
 // The values one visit keeps from pass to pass: the selection every list
-// shares (each list opens on the item the previous one returned), the
-// closing answer, and the status word the kit sets and nobody reads.
+// shares (each list opens on the item the previous one returned) and the
+// closing answer.
 struct Visit {
-    std::int16_t selection = 0;
-    std::int16_t answer = 0;
-    std::int16_t status = 0;
+    int selection = 0;
+    kit::Answer answer = kit::Answer::no;
 };
 
 // What one pass picked: the hull and the entries of its components (beam and
@@ -47,28 +47,23 @@ struct Torpedoes {
     float cost = 0;
 };
 
-// One pop-up menu in the builder's colours; title and position are set
-// afresh for every call, as the menu empties and rewrites them.
-std::int16_t show_list(kit::Console& con, Visit& v, const std::string& title,
-                       const std::vector<std::string>& items, const std::string& position,
-                       std::int16_t item_bg, std::int16_t shadow) {
-    std::string menu_title = title;
-    std::string menu_position = position;
-    auto count = static_cast<std::int16_t>(items.size());
-    std::int16_t ignored = 4;
-    std::int16_t item_fg = 0;
-    std::int16_t title_fg = 15;
-    std::int16_t title_bg = 1;
-    kit::POPMENU(con, menu_title, count, items, ignored, item_fg, item_bg, title_fg, title_bg,
-                 menu_position, shadow, v.selection, v.status);
+// One pop-up menu in the builder's colours: items black on item_bg, the
+// title bright white on blue, the frame's top border and the items' column
+// at where.
+int show_list(kit::Console& con, Visit& v, const std::string& title,
+              const std::vector<std::string>& items, kit::Point where, kit::Colour item_bg,
+              bool shadow) {
+    const kit::PickList list{title, items, where, {Colour::black, item_bg},
+                             {Colour::bright_white, Colour::blue}, shadow};
+    v.selection = kit::pick_from_menu(con, list, v.selection);
     return v.selection;
 }
 
 // A list shown again for as long as it is cancelled.
-std::int16_t pick(kit::Console& con, Visit& v, const std::string& title,
-                  const std::vector<std::string>& items, const std::string& position,
-                  std::int16_t item_bg, std::int16_t shadow) {
-    while (show_list(con, v, title, items, position, item_bg, shadow) == 0) {
+int pick_one(kit::Console& con, Visit& v, const std::string& title,
+             const std::vector<std::string>& items, kit::Point where, kit::Colour item_bg,
+             bool shadow) {
+    while (show_list(con, v, title, items, where, item_bg, shadow) == 0) {
     }
     return v.selection;
 }
@@ -79,10 +74,11 @@ int pick_key(kit::Console& con, Visit& v, const std::string& title,
              const std::vector<std::string>& tech_levels, int sub_choice_tech, SubChoice sub_choice,
              int (*key_of)(int tech_level, int sub_item)) {
     con.cls();
-    const int tech = pick(con, v, title, tech_levels, "2:23", 7, 0);
+    const int tech = pick_one(con, v, title, tech_levels, {2, 23}, Colour::light_grey, false);
     int sub_item = 0;
     if (tech == sub_choice_tech)
-        sub_item = pick(con, v, "Which One", sub_choice_items(sub_choice), "2:23", 3, 1);
+        sub_item = pick_one(con, v, "Which One", sub_choice_items(sub_choice), {2, 23}, Colour::cyan,
+                            true);
     return key_of(tech, sub_item);
 }
 
@@ -94,15 +90,14 @@ Picks pick_ship(kit::Console& con, Visit& v) {
 
     // Race: a cancelled list writes the title line again before it reappears.
     do {
-        std::string title_line = kTitleLine;
-        kit::ROW25(con, title_line, v.status);
-    } while (show_list(con, v, "Select Race ...", races, "2:12", 7, 1) == 0);
-    const std::int16_t race = v.selection;
+        kit::show_row25(con, kTitleLine);
+    } while (show_list(con, v, "Select Race ...", races, {2, 12}, Colour::light_grey, true) == 0);
+    const int race = v.selection;
 
     // Hull: a cancelled list comes back over itself, never the race list.
     const std::vector<std::string> hull_list = hull_names(race);
     con.cls();
-    const std::int16_t hull_item = pick(con, v, "Select Ship", hull_list, "1:23", 7, 1);
+    const int hull_item = pick_one(con, v, "Select Ship", hull_list, {1, 23}, Colour::light_grey, true);
     // The list returns an item of its own, so the row is in the race's block;
     // every key below comes from a list of this pass, so every entry exists.
     Picks picks;
@@ -110,7 +105,8 @@ Picks pick_ship(kit::Console& con, Visit& v) {
 
     const std::vector<std::string> tech_levels = tech_level_list();
     con.cls();
-    picks.engine = engine_entry(pick(con, v, "Select Engine Tech", tech_levels, "2:23", 7, 0));
+    picks.engine = engine_entry(
+        pick_one(con, v, "Select Engine Tech", tech_levels, {2, 23}, Colour::light_grey, false));
 
     if (picks.hull->value(field::beams) != 0)
         picks.beam = beam_entry(pick_key(con, v, "Select Beam Weapons Tech", tech_levels,
@@ -125,7 +121,7 @@ Picks pick_ship(kit::Console& con, Visit& v) {
 // how many (asked again while the batch cannot be priced).
 Torpedoes ask_torpedoes(kit::Console& con, const ShipPrice& price) {
     Torpedoes t;
-    open_window(con, 7, 10, 10, 78, "Torpedos");
+    open_window(con, {7, 10, 10, 78}, "Torpedos");
     con.locate(8, 11);
     t.answer = con.input_string(kTorpedoQuestion, true);
     con.locate(9, 11);
@@ -143,9 +139,9 @@ Torpedoes ask_torpedoes(kit::Console& con, const ShipPrice& price) {
 void show_ship(kit::Console& con, const Picks& picks, const ShipPrice& price,
                const Torpedoes& torpedoes) {
     const std::vector<std::string> captions = field_captions();
-    con.set_colours(0, 15);
+    con.set_colours(Colour::black, Colour::bright_white);
     int row = 3;
-    open_window(con, 3, 4, 21, 60, "The Ship");
+    open_window(con, {3, 4, 21, 60}, "The Ship");
 
     auto next_line = [&] { con.locate(row++, 5); };
     next_line();
@@ -190,10 +186,10 @@ void show_ship(kit::Console& con, const Picks& picks, const ShipPrice& price,
 
 // One pass: pick, price, show, ask; the closing answer stays in the visit.
 bool run_pass(kit::Console& con, Visit& v) {
-    con.set_colours(3, 1);
+    con.set_colours(Colour::cyan, Colour::blue);
     const Picks picks = pick_ship(con, v);
     const ShipPrice price = price_ship(*picks.hull, *picks.engine, picks.beam, picks.torpedo);
-    con.set_colours(0, 15);
+    con.set_colours(Colour::black, Colour::bright_white);
     Torpedoes torpedoes;
     if (picks.torpedo != nullptr) torpedoes = ask_torpedoes(con, price);
     show_ship(con, picks, price, torpedoes);

@@ -1,7 +1,7 @@
 // SHIPBLDR: the Starship Builder.
 #pragma once
 
-#include "kit/console.hpp"
+#include "console.hpp"
 
 namespace orbitry::calc {
 

@@ -1,5 +1,5 @@
 // Ship and torpedo prices in single precision, each sum left to right.
-#include "calc/shiprules.hpp"
+#include "shiprules.hpp"
 
 #include <cfloat>
 #include <cmath>

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "calc/catalogue.hpp"
+#include "catalogue.hpp"
 
 namespace orbitry::calc {
 

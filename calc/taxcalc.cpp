@@ -1,33 +1,36 @@
 // TAXCALC: the Planetary Tax Utility. Asks the tax rate and the two
 // populations, takes the government and the native race from two lists that
 // share one selection value, and shows the taxes and the colonist comparison.
-#include "calc/taxcalc.hpp"
+#include "taxcalc.hpp"
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "calc/calcform.hpp"
-#include "calc/taxrules.hpp"
-#include "kit/popmenu.hpp"
+#include "calcform.hpp"
+#include "taxrules.hpp"
+#include "poplist.hpp"
 
 namespace orbitry::calc {
 
 namespace {
 
-// One of the two selection lists. selection is the value both lists share:
+using kit::Colour;
+
+// One of the two selection lists, at where (the frame's top border on its
+// row, the items from its column). selection is the value both lists share:
 // it chooses the first highlight and comes back as the item taken. A
 // cancelled list is shown again at once.
-int choose(kit::Console& con, const char* title_text, const char* position_text,
-           const std::vector<std::string>& items, std::int16_t& selection) {
+int choose(kit::Console& con, const char* title, kit::Point where, const std::vector<std::string>& items,
+           int& selection) {
+    // Items black on light grey, the title bright white on blue, as in the main menu.
+    const kit::PickList list{title,
+                             kit::TextList(items, kTaxListItems),
+                             where,
+                             {Colour::black, Colour::light_grey},
+                             {Colour::bright_white, Colour::blue},
+                             true};
     do {
-        // The list empties its title and rewrites its position: set afresh.
-        std::string title = title_text;
-        std::string position = position_text;
-        std::int16_t count = kTaxListItems, ignored = 4, item_fg = 0, item_bg = 7;
-        std::int16_t title_fg = 15, title_bg = 1, shadow = 1, status = 0;
-        kit::POPMENU(con, title, count, items, ignored, item_fg, item_bg, title_fg, title_bg,
-                     position, shadow, selection, status);
+        selection = kit::pick_from_menu(con, list, selection);
     } while (selection == 0);
     return selection;
 }
@@ -42,11 +45,11 @@ std::vector<std::string> list_of(const Texts& texts) {
 
 void show_results(kit::Console& con, float rate, float natives, float colonists, int government,
                   int race, const TaxResult& t) {
-    con.set_colours(3, 1);
+    con.set_colours(Colour::cyan, Colour::blue);
     con.cls();
-    con.set_colours(0, 15);
+    con.set_colours(Colour::black, Colour::bright_white);
     int row = 7;
-    open_window(con, row, 5, 19, 65, "Planet Results");
+    open_window(con, {row, 5, 19, 65}, "Planet Results");
 
     auto line = [&](int col) { con.locate(row++, col); };
     line(5);
@@ -105,8 +108,8 @@ void show_results(kit::Console& con, float rate, float natives, float colonists,
 }  // namespace
 
 void TAXCALC(kit::Console& con) {
-    std::int16_t selection = 0;  // shared by both lists, kept from pass to pass
-    std::int16_t answer = 0;     // the closing question's last answer
+    int selection = 0;                     // shared by both lists, kept from pass to pass
+    kit::Answer answer = kit::Answer::no;  // the closing question's last answer
     do {
         const std::vector<std::string> governments = list_of(kGovernments);
         const std::vector<std::string> races = list_of(kRaces);
@@ -124,8 +127,8 @@ void TAXCALC(kit::Console& con) {
             ask_fitting(con, "Colonists On The Planet = ",
                         [rate, natives](float c) { return tax_figures_fit(rate, natives, c); });
 
-        const int government = choose(con, "Select Goverment ...", "2:12", governments, selection);
-        const int race = choose(con, "Select Native Race ...", "7:25", races, selection);
+        const int government = choose(con, "Select Goverment ...", {2, 12}, governments, selection);
+        const int race = choose(con, "Select Native Race ...", {7, 25}, races, selection);
 
         const TaxResult t = planet_tax(rate, natives, colonists, government, race);
         show_results(con, rate, natives, colonists, government, race, t);

@@ -1,7 +1,7 @@
 // TAXCALC: the Planetary Tax calculator.
 #pragma once
 
-#include "kit/console.hpp"
+#include "console.hpp"
 
 namespace orbitry::calc {
 

@@ -1,12 +1,12 @@
 // Tax arithmetic: every product in single precision, left to right, with the
 // constants as the nearest single-precision values; nearest() goes half to
 // even.
-#include "calc/taxrules.hpp"
+#include "taxrules.hpp"
 
 #include <cfloat>
 #include <cmath>
 
-#include "kit/rounding.hpp"
+#include "rounding.hpp"
 
 namespace orbitry::calc {
 

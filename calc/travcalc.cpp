@@ -1,17 +1,18 @@
 // TRAVCALC: the XY Distance Calculator. Asks two map points, the warp and
 // whether the ship has gravitonic accelerators, and shows the distance, the
 // travel time at that warp and at every warp from 1 to 9.
-#include "calc/travcalc.hpp"
+#include "travcalc.hpp"
 
-#include <cstdint>
 #include <string>
 
-#include "calc/calcform.hpp"
-#include "calc/travelrules.hpp"
+#include "calcform.hpp"
+#include "travelrules.hpp"
 
 namespace orbitry::calc {
 
 namespace {
+
+using kit::Colour;
 
 constexpr int kFieldBlanks = 12;
 
@@ -21,11 +22,11 @@ float ask_coordinate(kit::Console& con, int row, const char* prompt, int answer_
 }
 
 void show_results(kit::Console& con, const Trip& trip, float speed) {
-    con.set_colours(3, 1);
+    con.set_colours(Colour::cyan, Colour::blue);
     con.cls();
-    con.set_colours(0, 15);
+    con.set_colours(Colour::black, Colour::bright_white);
     int row = 6;
-    open_window(con, row, 5, 20, 65, "Distances & Times");
+    open_window(con, {row, 5, 20, 65}, "Distances & Times");
 
     auto line = [&] { con.locate(row++, 5); };
     line();
@@ -38,7 +39,7 @@ void show_results(kit::Console& con, const Trip& trip, float speed) {
     con.print("Distance Travelled =");
     print_whole(con, trip.rounded_distance);
     ++row;
-    for (std::int16_t w = 1; w <= 9; ++w) {
+    for (int w = 1; w <= 9; ++w) {
         line();
         con.print("At Warp");
         con.print_integer(w);
@@ -53,7 +54,7 @@ void show_results(kit::Console& con, const Trip& trip, float speed) {
 }  // namespace
 
 void TRAVCALC(kit::Console& con) {
-    std::int16_t answer = 0;  // the closing question's last answer
+    kit::Answer answer = kit::Answer::no;  // the closing question's last answer
     do {
         open_input_screen(con, "Orbitry Travel Calc. v3.0 BY ZARQUELL", 10, "Distance INFO ...");
         const float start_x = ask_coordinate(con, 5, "Starting Planet X Cord. =", 45);

@@ -1,7 +1,7 @@
 // TRAVCALC: the XY Distance calculator.
 #pragma once
 
-#include "kit/console.hpp"
+#include "console.hpp"
 
 namespace orbitry::calc {
 

@@ -1,6 +1,6 @@
 // Travel arithmetic: differences, squares, the root and the divisions in
 // single precision; the rounded distance half to even.
-#include "calc/travelrules.hpp"
+#include "travelrules.hpp"
 
 #include <cmath>
 

@@ -1,12 +1,7 @@
-# The web edition's tests, read by tests/CMakeLists.txt. The device's unit
-# test (web_device_test) also runs the program itself, on the web device and
-# on the scripted device. The browser tests build the web edition in a folder
-# of their own (web/ in the build folder) and drive it in headless chromium,
-# comparing its cells with the scripted device's (orbitry_script_dump).
-if(TARGET web_device_test)
-  target_link_libraries(web_device_test PRIVATE orbitry_shell)
-endif()
-
+# The web edition's browser tests, read by tests/CMakeLists.txt. They build
+# the web edition in a folder of their own (web/ in the build folder) and
+# drive it in headless chromium, comparing its cells with the scripted
+# device's (orbitry_script_dump).
 add_executable(orbitry_script_dump ${PROJECT_SOURCE_DIR}/tests/web/script_dump.cpp)
 target_link_libraries(orbitry_script_dump PRIVATE orbitry_shell orbitry_scripted orbitry_web)
 

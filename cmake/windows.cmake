@@ -1,11 +1,11 @@
 # The Windows console edition, included by the top-level CMakeLists.txt.
 #
-# Both builds: the device library orbitry_wincon (kit/wincon), whose logic
+# Both builds: the device library orbitry_wincon (devices/wincon), whose logic
 # is tested natively too.
-# Cross build (WIN32, cmake/mingw-w64.cmake): the terminal library keeps only
-# its pure parts, orbitry.exe runs on the Windows console, GoogleTest is
-# built from Debian's sources, and `cpack -G ZIP` packs the exe, the README
-# and the licence.
+# Cross build (WIN32, cmake/mingw-w64.cmake): orbitry.exe runs on the
+# Windows console; the terminal device's pure core (devices/terminal) is
+# built and tested too; GoogleTest is built from Debian's sources; and
+# `cpack -G ZIP` packs the exe, the README and the licence.
 # Native build: with mingw-w64, wine64 and tmux at hand, a CTest test
 # labelled `windows` cross-builds in its own folder and runs the wine tests.
 
@@ -14,27 +14,7 @@ if(EMSCRIPTEN)
   return()
 endif()
 
-if(WIN32)
-  # The terminal device's pure parts (code page 437, the size notice, the key
-  # decoder, the frame writer...) are shared and tested here too; its files
-  # that call POSIX, and its edition entries (run_edition, the help lines),
-  # stay out.
-  get_target_property(_terminal_sources orbitry_terminal SOURCES)
-  set(_terminal_pure)
-  foreach(_source ${_terminal_sources})
-    if(_source MATCHES "\\.cpp$")
-      file(READ ${_source} _text)
-      if(_text MATCHES "#include <(unistd|termios|poll|fcntl|langinfo|pty|sys/[a-z]+)\\.h>"
-         OR _text MATCHES "(run_edition|edition_help)\\(")
-        continue()
-      endif()
-    endif()
-    list(APPEND _terminal_pure ${_source})
-  endforeach()
-  set_property(TARGET orbitry_terminal PROPERTY SOURCES ${_terminal_pure})
-endif()
-
-add_subdirectory(kit/wincon)
+add_subdirectory(devices/wincon)
 
 if(WIN32)
   target_link_libraries(orbitry PRIVATE orbitry_wincon)
@@ -62,8 +42,8 @@ if(WIN32)
     set_target_properties(console_probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
     # The terminal edition's probe, on the console: runs as orbitry.exe does
     # and ends the way its argument names (exit, illegal, throw).
-    add_executable(edition_probe tests/tools/terminal_probe.cpp tests/wine/probe_entry.cpp)
-    target_link_libraries(edition_probe PRIVATE orbitry_wincon orbitry_terminal)
+    add_executable(edition_probe tests/tools/terminal_probe.cpp)
+    target_link_libraries(edition_probe PRIVATE orbitry_wincon)
     set_target_properties(edition_probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   endif()
 
@@ -82,15 +62,6 @@ if(WIN32)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
   set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/cmake/windows_cpack.cmake)
 endif()
-
-# The device test runs the whole program over a fake console, so it also
-# needs the shell; the test program exists once the tests folder is read.
-function(orbitry_link_wincon_device_test)
-  if(TARGET wincon_device_test)
-    target_link_libraries(wincon_device_test PRIVATE orbitry_shell)
-  endif()
-endfunction()
-cmake_language(DEFER CALL orbitry_link_wincon_device_test)
 
 # The wine tests, from the native build.
 if(ORBITRY_TESTS AND NOT CMAKE_CROSSCOMPILING)

@@ -1,11 +1,11 @@
 // ABOUTBOX: the "About Orbitry" screen: what the program is for, its credits,
 // and a key to go back to the main menu.
-#include "shell/aboutbox.hpp"
+#include "aboutbox.hpp"
 
 #include <string>
 
-#include "kit/makewind.hpp"
-#include "kit/row25.hpp"
+#include "makewind.hpp"
+#include "row25.hpp"
 
 namespace orbitry::shell {
 
@@ -31,23 +31,22 @@ constexpr int kTextColumn = 20;
 }  // namespace
 
 void ABOUTBOX(kit::Console& con) {
-    std::int16_t status = 0;
-    con.set_colours(3, 1);
+    using kit::Colour;
+    con.set_colours(Colour::cyan, Colour::blue);
     con.cls();
-    std::string version = "Version 3.0";
-    kit::ROW25(con, version, status);
+    kit::show_row25(con, "Version 3.0");
 
-    std::int16_t row = 8;
-    con.set_colours(0, 15);
-    std::int16_t left = 19, bottom = 17, right = 65, style = 1, fg = 0, bg = 7, explode = 1, shadow = 1;
-    std::string no_title;
-    kit::MAKEWIND(con, row, left, bottom, right, style, fg, bg, explode, shadow, no_title, status);
+    int row = 8;
+    // Black on light grey: a background keeps only its low three bits.
+    con.set_colours(Colour::black, Colour::bright_white);
+    kit::draw_window(con, {row, 19, 17, 65},
+                     {kit::Border::single, {Colour::black, Colour::light_grey}, true, true, ""});
 
     con.locate(row, kTextColumn);
     for (const Line& line : kLines) {
         con.print(line.text, true);
         if (line.step == 0) break;
-        row = static_cast<std::int16_t>(row + line.step);
+        row += line.step;
         con.locate(row, kTextColumn);
     }
     // Any key, an extended one whole; the main menu repaints everything.

@@ -1,7 +1,7 @@
 // ABOUTBOX: the "About Orbitry" screen.
 #pragma once
 
-#include "kit/console.hpp"
+#include "console.hpp"
 
 namespace orbitry::shell {
 

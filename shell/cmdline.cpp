@@ -1,5 +1,5 @@
 // The texts of --version, --help and a wrong argument.
-#include "shell/cmdline.hpp"
+#include "cmdline.hpp"
 
 #include <string_view>
 

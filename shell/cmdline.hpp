@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "kit/edition.hpp"
+#include "edition.hpp"
 
 namespace orbitry::shell {
 

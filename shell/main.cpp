@@ -2,9 +2,9 @@
 // main menu on this edition's device.
 #include <cstdio>
 
-#include "kit/edition.hpp"
-#include "shell/cmdline.hpp"
-#include "shell/mainmenu.hpp"
+#include "edition.hpp"
+#include "cmdline.hpp"
+#include "mainmenu.hpp"
 
 int main(int argc, char** argv) {
     const orbitry::shell::CommandLine asked = orbitry::shell::read_command_line(argc, argv, orbitry::kit::edition_help());

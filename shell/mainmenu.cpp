@@ -1,18 +1,18 @@
 // MAINMENU: the title screen and the six-item main menu. Each utility runs
 // until the user leaves it; the whole title screen is then painted again and
 // the menu reopens on that utility's item.
-#include "shell/mainmenu.hpp"
+#include "mainmenu.hpp"
 
 #include <string>
 #include <vector>
 
-#include "calc/planetdf.hpp"
-#include "calc/shipbldr.hpp"
-#include "calc/taxcalc.hpp"
-#include "calc/travcalc.hpp"
-#include "kit/makewind.hpp"
-#include "kit/popmenu.hpp"
-#include "shell/aboutbox.hpp"
+#include "planetdf.hpp"
+#include "shipbldr.hpp"
+#include "taxcalc.hpp"
+#include "travcalc.hpp"
+#include "makewind.hpp"
+#include "poplist.hpp"
+#include "aboutbox.hpp"
 
 namespace orbitry::shell {
 
@@ -25,21 +25,22 @@ constexpr const char* kItems[] = {
     "Starship Builder Utility", "Planetary Tax Utility", "Planetary Defense Utility",
     "XY Distance Calculator",   "About Orbitry",         "Exit",
 };
-constexpr std::int16_t kExit = 6;
+constexpr int kExit = 6;
+
+using kit::Colour;
 
 // The title window, its title and notice lines; leaves the colours at 15 on 1.
-void paint_title_screen(kit::Console& con, std::int16_t& title_row, std::int16_t& status) {
-    con.set_colours(3, 1);
+void paint_title_screen(kit::Console& con) {
+    con.set_colours(Colour::cyan, Colour::blue);
     con.cls();
-    title_row = 3;
-    con.set_colours(0, 15);
-    std::int16_t left = 14, bottom = 4, right = 70, style = 1, fg = 0, bg = 7, explode = 1, shadow = 1;
-    std::string no_title;
-    kit::MAKEWIND(con, title_row, left, bottom, right, style, fg, bg, explode, shadow, no_title, status);
+    const int title_row = 3;
+    // Black on light grey: a background keeps only its low three bits.
+    con.set_colours(Colour::black, Colour::bright_white);
+    kit::draw_window(con, {title_row, 14, 4, 70},
+                     {kit::Border::single, {Colour::black, Colour::light_grey}, true, true, ""});
     con.locate(title_row, 29);
     con.print(kTitle, true);
-    ++title_row;
-    con.locate(title_row, 17);
+    con.locate(title_row + 1, 17);
     con.print(kNotice, true);
 }
 
@@ -48,25 +49,24 @@ void paint_title_screen(kit::Console& con, std::int16_t& title_row, std::int16_t
 int MAINMENU(kit::Console& con) {
     // Element 6 stays empty and is never shown: the menu has six items.
     std::vector<std::string> items(7);
-    std::int16_t choice = 0;
-    std::int16_t status = 0;
-    std::int16_t count = 0;
-    std::int16_t title_row = 0;
+    int choice = 0;
 
     for (;;) {
-        paint_title_screen(con, title_row, status);
-        count = 6;
-        con.set_colours(15, 1);
+        paint_title_screen(con);
+        con.set_colours(Colour::bright_white, Colour::blue);
         for (std::size_t i = 0; i < 6; ++i) items[i] = kItems[i];
 
+        // Items black on light grey, the title bright white on blue, the
+        // frame's top border on row 11 and the items from column 23.
+        const kit::PickList menu{" Make a selection Please ...",
+                                 kit::TextList(items, 6),
+                                 kit::Point{11, 23},
+                                 {Colour::black, Colour::light_grey},
+                                 {Colour::bright_white, Colour::blue},
+                                 true};
         // A cancel offers the menu again at once, over the same title screen.
         do {
-            // Set afresh every time: the menu empties its title and rewrites the position.
-            std::string title = " Make a selection Please ...";
-            std::string position = "11:23";
-            std::int16_t ignored = 4, item_fg = 0, item_bg = 7, title_fg = 15, title_bg = 1, shadow = 1;
-            kit::POPMENU(con, title, count, items, ignored, item_fg, item_bg, title_fg, title_bg,
-                         position, shadow, choice, status);
+            choice = kit::pick_from_menu(con, menu, choice);
         } while (choice == 0);
 
         switch (choice) {

@@ -1,7 +1,7 @@
 // MAINMENU: the title screen, the main menu and dispatch to the utilities.
 #pragma once
 
-#include "kit/console.hpp"
+#include "console.hpp"
 
 namespace orbitry::shell {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "kit/terminal/key_decoder.hpp"
+#include "key_decoder.hpp"
 
 namespace {
 void drain(orbitry::kit::KeyDecoder& decoder) {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "kit/numtext.hpp"
+#include "numtext.hpp"
 
 namespace {
 void check(const std::string& text, const char* allowed) {

@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "kit/console.hpp"
-#include "kit/keys.hpp"
-#include "kit/script/scripted_device.hpp"
-#include "shell/mainmenu.hpp"
+#include "console.hpp"
+#include "keys.hpp"
+#include "scripted_device.hpp"
+#include "mainmenu.hpp"
 
 namespace {
 
@@ -29,9 +29,9 @@ public:
         busy();
         ScriptedDevice::present(screen);
     }
-    std::optional<orbitry::kit::InputEvent> poll(int timeout_ms) override {
-        since_poll_ = 0;
-        return ScriptedDevice::poll(timeout_ms);
+    std::optional<orbitry::kit::InputEvent> next_event(orbitry::kit::Deadline deadline) override {
+        since_wait_ = 0;
+        return ScriptedDevice::next_event(deadline);
     }
     void tone(int hz, int ms) override {
         busy();
@@ -44,10 +44,10 @@ public:
 
 private:
     void busy() {
-        if (++since_poll_ > kMaxStepsWithoutInput) std::abort();
+        if (++since_wait_ > kMaxStepsWithoutInput) std::abort();
     }
     static constexpr int kMaxStepsWithoutInput = 10000;
-    int since_poll_ = 0;
+    int since_wait_ = 0;
 };
 
 // Scan codes of every extended key a PC keyboard sends, and a few it does not.

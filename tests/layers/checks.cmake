@@ -5,13 +5,17 @@
 #
 #   layer             own header               header it must not reach
 set(LAYER_CHECKS
-  "orbitry_cells    kit/screen.hpp           kit/console.hpp"
-  "orbitry_console  kit/console.hpp          kit/makewind.hpp"
-  "orbitry_console  kit/console.hpp          kit/terminal/posix_terminal.hpp"
-  "orbitry_widgets  kit/poplist.hpp          calc/calcform.hpp"
-  "orbitry_calc     calc/calcform.hpp        shell/mainmenu.hpp"
-  "orbitry_scripted kit/script/scripted_device.hpp kit/console.hpp"
-  "orbitry_terminal kit/terminal/posix_terminal.hpp kit/makewind.hpp")
+  "orbitry_cells    screen.hpp           console.hpp"
+  "orbitry_console  console.hpp          makewind.hpp"
+  "orbitry_console  console.hpp          terminal_device.hpp"
+  "orbitry_widgets  poplist.hpp          calcform.hpp"
+  "orbitry_calc     calcform.hpp         mainmenu.hpp"
+  "orbitry_scripted scripted_device.hpp  console.hpp"
+  "orbitry_device_common blink.hpp       console.hpp"
+  "orbitry_terminal terminal_device.hpp  console.hpp"
+  "orbitry_terminal terminal_device.hpp  real_tty.hpp"
+  "orbitry_web      web_device.hpp       console.hpp"
+  "orbitry_wincon   wincon_device.hpp    makewind.hpp")
 
 foreach(row ${LAYER_CHECKS})
   string(REGEX REPLACE " +" ";" fields "${row}")
@@ -32,16 +36,3 @@ foreach(row ${LAYER_CHECKS})
     RESOURCE_LOCK build_folder
     PASS_REGULAR_EXPRESSION "${above_pattern}: No such file|'${above_pattern}' file not found")
 endforeach()
-
-# And the check every layer runs before it compiles: an include by bare file
-# name, which the include roots alone would let through from a neighbour in
-# the same folder, is refused.
-set(bare_source ${CMAKE_CURRENT_BINARY_DIR}/layer_checks/bare_name.cpp)
-file(CONFIGURE OUTPUT ${bare_source} CONTENT "#include \"kit/screen.hpp\"\n#include \"console.hpp\"\n")
-add_test(NAME layers_bare_include_name_refused
-         COMMAND ${CMAKE_COMMAND} -DFILES=${bare_source}
-                 -DSTAMP=${CMAKE_CURRENT_BINARY_DIR}/layer_checks/bare_name.stamp
-                 -P ${PROJECT_SOURCE_DIR}/cmake/include_check.cmake)
-set_tests_properties(layers_bare_include_name_refused PROPERTIES
-  LABELS build
-  PASS_REGULAR_EXPRESSION "#include \"console\\.hpp\" names no folder")

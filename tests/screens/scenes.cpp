@@ -1,12 +1,12 @@
 // The scenes: the title screen and menu, one result of each calculator, the
 // closing question over a result, and the About screen.
-#include "screens/scenes.hpp"
+#include "scenes.hpp"
 
 #include <array>
 
-#include "kit/console.hpp"
-#include "kit/keys.hpp"
-#include "shell/mainmenu.hpp"
+#include "console.hpp"
+#include "keys.hpp"
+#include "mainmenu.hpp"
 
 namespace orbitry::screens {
 

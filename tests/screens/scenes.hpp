@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "kit/screen.hpp"
-#include "kit/script/scripted_device.hpp"
+#include "screen.hpp"
+#include "scripted_device.hpp"
 
 namespace orbitry::screens {
 

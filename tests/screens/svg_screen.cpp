@@ -1,6 +1,6 @@
 // The SVG writer: backgrounds first, then the frame lines, then the text, so
 // nothing drawn later is hidden by a neighbour's background.
-#include "screens/svg_screen.hpp"
+#include "svg_screen.hpp"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "kit/cp437.hpp"
+#include "cp437.hpp"
 
 namespace orbitry::screens {
 

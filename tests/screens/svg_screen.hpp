@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "kit/screen.hpp"
+#include "screen.hpp"
 
 namespace orbitry::screens {
 

@@ -2,7 +2,7 @@
 // and escaped, frame characters drawn as lines rather than text.
 #include <gtest/gtest.h>
 
-#include "screens/svg_screen.hpp"
+#include "svg_screen.hpp"
 
 using orbitry::kit::Screen;
 using orbitry::screens::screen_svg;

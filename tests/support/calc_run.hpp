@@ -6,9 +6,9 @@
 
 #include <initializer_list>
 
-#include "kit/console.hpp"
-#include "kit/script/scripted_device.hpp"
-#include "support/screen_text.hpp"
+#include "console.hpp"
+#include "scripted_device.hpp"
+#include "screen_text.hpp"
 
 namespace orbitry::test {
 

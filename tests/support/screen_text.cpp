@@ -1,5 +1,5 @@
 // Reading a recorded screen back as text and attribute rows.
-#include "support/screen_text.hpp"
+#include "screen_text.hpp"
 
 namespace orbitry::test {
 

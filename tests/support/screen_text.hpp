@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/screen.hpp"
+#include "screen.hpp"
 
 namespace orbitry::test {
 

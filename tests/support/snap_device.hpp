@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "kit/console.hpp"
-#include "kit/script/scripted_device.hpp"
+#include "console.hpp"
+#include "scripted_device.hpp"
 
 namespace orbitry::test {
 
@@ -26,23 +26,23 @@ public:
     // The console whose mouse state is noted with every snapshot.
     void watch(kit::Console& con) { con_ = &con; }
 
-    std::optional<kit::InputEvent> poll(int timeout_ms) override {
-        if (before_poll) before_poll(snaps.size());
+    std::optional<kit::InputEvent> next_event(kit::Deadline deadline) override {
+        if (before_wait) before_wait(snaps.size());
         Snapshot s{last_frame(), tones().size(), frames().size(), 0, 0, 0};
         if (con_ != nullptr) {
-            const kit::MouseDriver& m = con_->mouse();
-            s.pointer_visibility = m.visibility;
-            s.pointer_row = m.y / 8 + 1;
-            s.pointer_col = m.x / 8 + 1;
+            const kit::MouseState& m = con_->mouse();
+            s.pointer_visibility = m.visibility();
+            s.pointer_row = m.row();
+            s.pointer_col = m.col();
         }
         snaps.push_back(s);
-        return ScriptedDevice::poll(timeout_ms);
+        return ScriptedDevice::next_event(deadline);
     }
 
     std::vector<Snapshot> snaps;
     // Called with the number of the coming snapshot, before it is taken:
     // a test may mark the screen there to see what a later repaint rewrites.
-    std::function<void(std::size_t)> before_poll;
+    std::function<void(std::size_t)> before_wait;
 
 private:
     kit::Console* con_ = nullptr;

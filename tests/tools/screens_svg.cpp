@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "screens/scenes.hpp"
-#include "screens/svg_screen.hpp"
+#include "scenes.hpp"
+#include "svg_screen.hpp"
 
 namespace {
 

@@ -12,14 +12,14 @@
 #include <string>
 #include <string_view>
 
-#include "kit/console.hpp"
-#include "kit/keys.hpp"
-#include "kit/script/scripted_device.hpp"
-#include "calc/planetdf.hpp"
-#include "calc/shipbldr.hpp"
-#include "calc/taxcalc.hpp"
-#include "calc/travcalc.hpp"
-#include "shell/mainmenu.hpp"
+#include "console.hpp"
+#include "keys.hpp"
+#include "scripted_device.hpp"
+#include "planetdf.hpp"
+#include "shipbldr.hpp"
+#include "taxcalc.hpp"
+#include "travcalc.hpp"
+#include "mainmenu.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
-// A test-only program for the end-to-end tests of the ways a run on the
-// terminal can end. It runs on the real terminal exactly as orbitry does,
-// shows "probe ready", waits for one key and then ends the way its one
-// argument names:
+// A test-only program for the end-to-end tests of the ways a run can end.
+// It runs on the edition's device exactly as orbitry does (the terminal, or
+// in the Windows build the console), shows "probe ready", waits for one key
+// and then ends the way its one argument names:
 //   exit     returns status 0
 //   illegal  a console call outside its limits ("Illegal function call")
 //   throw    an exception of another kind
@@ -13,12 +13,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "kit/console.hpp"
-#include "kit/terminal/run_terminal.hpp"
+#include "console.hpp"
+#include "edition.hpp"
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "exit";
-    return orbitry::kit::run_on_terminal([&mode](orbitry::kit::Console& con) {
+    return orbitry::kit::run_edition([&mode](orbitry::kit::Console& con) {
         con.set_colours(15, 1);
         con.cls();
         con.print("probe ready", true);

@@ -16,12 +16,12 @@
 #include <map>
 #include <string>
 
-#include "kit/console.hpp"
-#include "kit/keys.hpp"
-#include "kit/script/scripted_device.hpp"
-#include "kit/cp437.hpp"
-#include "kit/web/cell_raster.hpp"
-#include "shell/mainmenu.hpp"
+#include "console.hpp"
+#include "keys.hpp"
+#include "scripted_device.hpp"
+#include "cp437.hpp"
+#include "cell_raster.hpp"
+#include "mainmenu.hpp"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Writes kit/web/glyph_rows.cpp: the 8 x 13 bitmaps of the code page 437
+"""Writes devices/web/glyph_rows.cpp: the 8 x 13 bitmaps of the code page 437
 glyphs, taken from the public-domain misc-fixed 8x13 font of Debian's
 xfonts-base package (/usr/share/fonts/X11/misc/8x13.pcf.gz).
 
 Run by hand when the glyph set changes:
-    python3 web/tools/glyphs_from_pcf.py > kit/web/glyph_rows.cpp
+    python3 web/tools/glyphs_from_pcf.py > devices/web/glyph_rows.cpp
 The box-drawing, block and shade characters are drawn as shapes by the
 rasterizer, so the font's versions of them are not used."""
 import gzip
@@ -110,7 +110,7 @@ def main():
     w("// The 8 x 13 glyph bitmaps of code page 437, one byte per row (bit 7 is the\n")
     w("// left pixel), from the public-domain misc-fixed 8x13 font (\"Public domain\n")
     w("// font. Share and enjoy.\"). Written by web/tools/glyphs_from_pcf.py.\n")
-    w('#include "kit/web/glyph_rows.hpp"\n\nnamespace orbitry::kit::web {\n\n')
+    w('#include "glyph_rows.hpp"\n\nnamespace orbitry::kit::web {\n\n')
     w("const std::array<std::array<std::uint8_t, kGlyphRows>, 256> kGlyphRowsOf = {{\n")
     for code, rows in enumerate(rows_of):
         w("    {{%s}},  // %d\n" % (", ".join("0x%02X" % r for r in rows), code))

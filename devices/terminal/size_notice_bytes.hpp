@@ -1,0 +1,15 @@
+// The too-small notice as the terminal shows it.
+#pragma once
+
+#include <string>
+
+#include "size_notice.hpp"
+
+namespace orbitry::kit {
+
+// The bytes that clear a width x height terminal and show the notice's line
+// (size_notice_text) centred, in the terminal's own colours and its
+// ordinary character set.
+std::string size_notice(int width, int height);
+
+}  // namespace orbitry::kit

@@ -1,0 +1,80 @@
+// The terminal as the program's device: the cell screen drawn with escape
+// sequences, keys and mouse reports decoded from the input bytes, tones as
+// bells, and every wait done in the terminal seam's wait, which sleeps
+// until something is due.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "blink.hpp"
+#include "device.hpp"
+#include "held_keys.hpp"
+#include "bell.hpp"
+#include "frame_writer.hpp"
+#include "key_decoder.hpp"
+#include "terminal_kind.hpp"
+#include "tty.hpp"
+
+namespace orbitry::kit {
+
+class TerminalDevice : public Device {
+public:
+    // While the program pauses (for a tone to end, for an animation step)
+    // the device goes on reading and holds at most this many keys and mouse
+    // presses, as a PC keyboard buffer does; further ones are dropped, so a
+    // held key, a paste or a flood of clicks into a list leaves no more than
+    // this much work behind. While the program reads (a prompt), every key
+    // is kept.
+    static constexpr std::size_t kHeldKeys = kit::kHeldKeys;
+    // Software blink: each phase lasts this long (4 phase changes a second).
+    static constexpr std::int64_t kBlinkPhaseMs = BlinkPhase::kPhaseMs;
+
+    // Takes the terminal behind tty over (raw mode, alternate screen,
+    // autowrap off, cursor hidden, mouse reporting on). tty must outlive the
+    // device. Throws std::runtime_error when the terminal cannot be set up.
+    TerminalDevice(Tty& tty, TerminalKind kind);
+    // Gives the terminal back as it was.
+    ~TerminalDevice() override;
+    TerminalDevice(const TerminalDevice&) = delete;
+    TerminalDevice& operator=(const TerminalDevice&) = delete;
+
+    // Gives the terminal back now (also done by the destructor).
+    void restore();
+
+    void present(const Screen& screen) override;
+    // Sleeps until an event comes or the deadline passes, waking only for
+    // what is due meanwhile (a lone Esc's timeout, a software blink phase).
+    std::optional<InputEvent> next_event(Deadline deadline) override;
+    void tone(int hz, int duration_ms) override;
+    // Lets ms pass while reading on (see kHeldKeys).
+    void pause(int ms) override;
+    std::int64_t now_ms() override;
+    bool has_mouse() override { return true; }
+
+private:
+    bool service();
+    void hold_while_too_small();
+    void draw();
+    // Whether the device blinks cells itself and the screen has some.
+    bool blinking() const;
+    void send(const std::string& bytes);
+    void read_input(bool holding);
+    void collect(bool holding);
+    void wait_step(Deadline until, bool holding);
+
+    Tty& tty_;
+    TerminalKind kind_;
+    FrameWriter writer_;
+    KeyDecoder decoder_;
+    Bell bell_;
+    InputBuffer events_;  // decoded, not yet delivered
+    Screen last_{};
+    bool have_last_ = false;
+    BlinkPhase blink_;           // software blink
+    bool size_checked_ = false;  // the terminal's size was looked at once
+    std::int64_t last_byte_ms_ = 0;
+};
+
+}  // namespace orbitry::kit

@@ -1,0 +1,131 @@
+// The thin layer between the web device and the page, built by emscripten
+// only: the page's functions the device calls (Module.page, set up by
+// web/orbitry-page.js), the functions the page calls back, and the edition's
+// entry, which runs the program again whenever the page is asked to.
+#include <emscripten.h>
+
+#include <string>
+
+#include "clock.hpp"
+#include "edition.hpp"
+#include "cp437.hpp"
+#include "web_device.hpp"
+
+namespace {
+
+// --- the page, as the device sees it ------------------------------------------
+
+EM_JS(void, page_show, (const std::uint32_t* pixels, int first, int count), {
+    Module.page.show(HEAPU8, pixels, first, count);
+});
+
+// The program sleeps here (ASYNCIFY) until the page wakes it.
+EM_JS(void, page_wait, (int timeout_ms), {
+    return Asyncify.handleSleep(function(wake) { Module.page.wait(timeout_ms, wake); });
+});
+
+EM_JS(double, page_audio_now, (), { return Module.page.audioNow(); });
+
+EM_JS(void, page_play, (int hz, double start, int ms), { Module.page.play(hz, start, ms); });
+
+EM_JS(void, page_blink_timer, (int period_ms), { Module.page.blinkTimer(period_ms); });
+
+EM_JS(void, page_started, (), { Module.page.started(); });
+
+EM_JS(void, page_ended, (int status, const char* message), {
+    Module.page.ended(status, UTF8ToString(message));
+});
+
+class EmscriptenHost : public orbitry::kit::web::PageHost {
+public:
+    void show(const std::uint32_t* pixels, int first, int count) override { page_show(pixels, first, count); }
+    void wait(int timeout_ms) override { page_wait(timeout_ms); }
+    void sleep(int ms) override { emscripten_sleep(static_cast<unsigned>(ms)); }
+    std::int64_t now_ms() override { return orbitry::kit::monotonic_ms(); }
+    double audio_now() override { return page_audio_now(); }
+    void play(int hz, double start, int ms) override { page_play(hz, start, ms); }
+    void blink_timer(bool running) override { page_blink_timer(running ? orbitry::kit::web::kBlinkTickMs : 0); }
+};
+
+EmscriptenHost host;
+orbitry::kit::web::WebDevice device(host);
+
+}  // namespace
+
+// --- what the page calls ----------------------------------------------------------
+
+extern "C" {
+
+// Where the page writes the KeyboardEvent.key of a keydown (UTF-8); longer
+// names are cut short and so match no key.
+EMSCRIPTEN_KEEPALIVE char* orbitry_key_buffer() {
+    static char buffer[64];
+    return buffer;
+}
+
+// The keydown whose key text is in the buffer; 1 when the program takes it.
+EMSCRIPTEN_KEEPALIVE int orbitry_key(int modifiers) {
+    return device.key_down(orbitry_key_buffer(), static_cast<unsigned>(modifiers)) ? 1 : 0;
+}
+
+// The page's "start again" button: as a key.
+EMSCRIPTEN_KEEPALIVE void orbitry_restart() { device.key_down("Enter", 0); }
+
+EMSCRIPTEN_KEEPALIVE void orbitry_mouse(int pressed, int button, double x, double y, double w, double h) {
+    if (pressed != 0) {
+        device.mouse_pressed(button, x, y, w, h);
+    } else {
+        device.mouse_moved(x, y, w, h);
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void orbitry_resize() { device.resized(); }
+
+EMSCRIPTEN_KEEPALIVE void orbitry_blink() { device.blink_tick(); }
+
+// The screen as 25 lines of 80 glyphs (UTF-8), one after another.
+EMSCRIPTEN_KEEPALIVE const char* orbitry_text() {
+    static std::string text;
+    text.clear();
+    for (const auto& cell : device.shown().cells) orbitry::kit::append_cp437(text, cell.ch);
+    return text.c_str();
+}
+
+// The 2,000 attribute bytes, row by row.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* orbitry_attributes() {
+    static std::uint8_t attributes[orbitry::kit::kRows * orbitry::kit::kCols];
+    std::size_t i = 0;
+    for (const auto& cell : device.shown().cells) attributes[i++] = cell.attr;
+    return attributes;
+}
+
+// Cursor row, column and visibility.
+EMSCRIPTEN_KEEPALIVE const int* orbitry_cursor() {
+    static int cursor[3];
+    const auto& s = device.shown();
+    cursor[0] = s.cursor_row;
+    cursor[1] = s.cursor_col;
+    cursor[2] = s.cursor_visible ? 1 : 0;
+    return cursor;
+}
+
+}  // extern "C"
+
+namespace orbitry::kit {
+
+int run_edition(const std::function<int(Console&)>& program) {
+    // The page keeps the program's last screen in view.
+    auto shown_to_the_end = [&program](Console& con) {
+        const int status = program(con);
+        con.present();
+        return status;
+    };
+    for (;;) {
+        page_started();
+        const RunEnd end = run_program([]() -> Device& { return device; }, [] {}, shown_to_the_end);
+        page_ended(end.status, end.message.c_str());
+        device.await_restart();
+    }
+}
+
+}  // namespace orbitry::kit

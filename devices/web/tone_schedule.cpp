@@ -1,0 +1,14 @@
+// Tones queued one behind the other on the audio clock.
+#include "tone_schedule.hpp"
+
+#include <algorithm>
+
+namespace orbitry::kit::web {
+
+double ToneSchedule::schedule(double now, int ms) {
+    const double start = std::max(now, end_);
+    end_ = start + std::max(ms, 0) / 1000.0;
+    return start;
+}
+
+}  // namespace orbitry::kit::web

@@ -1,0 +1,130 @@
+// The web device: the event queue, frames, the blink timer and tones.
+#include "web_device.hpp"
+
+#include <algorithm>
+
+#include "held_keys.hpp"
+#include "page_keys.hpp"
+
+namespace orbitry::kit::web {
+
+namespace {
+// Events beyond this many are dropped: a key held down while the program is
+// busy cannot pile up without bound.
+constexpr std::size_t kQueueLimit = 256;
+}  // namespace
+
+bool screen_blinks(const Screen& screen) {
+    return screen.cursor_visible ||
+           std::any_of(screen.cells.begin(), screen.cells.end(), [](const Cell& c) { return blink_shows(c); });
+}
+
+// ---------------------------------------------------------------------------
+// Events from the page
+// ---------------------------------------------------------------------------
+
+void WebDevice::push(InputEvent event) {
+    if (pausing_ && event.kind == InputEvent::Kind::key && held_keys_full(queue_)) return;
+    if (queue_.size() < kQueueLimit) queue_.push_back(std::move(event));
+}
+
+bool WebDevice::key_down(std::string_view key, unsigned modifiers) {
+    auto k = page_key(key, modifiers);
+    if (!k) return false;
+    push(InputEvent::of_key(std::move(*k)));
+    return true;
+}
+
+void WebDevice::mouse_moved(double x, double y, double w, double h) {
+    if (auto report = mouse_.moved(x, y, w, h)) push(InputEvent::of_mouse(*report));
+}
+
+void WebDevice::mouse_pressed(int button, double x, double y, double w, double h) {
+    if (auto report = mouse_.pressed(button, x, y, w, h)) push(InputEvent::of_mouse(*report));
+}
+
+void WebDevice::resized() { push(InputEvent::of_resize()); }
+
+void WebDevice::blink_tick() {
+    ++text_ticks_;
+    ++cursor_ticks_;
+    redraw();
+}
+
+void WebDevice::await_restart() {
+    queue_.clear();
+    for (;;) {
+        host_.wait(-1);
+        while (!queue_.empty()) {
+            const InputEvent event = std::move(queue_.front());
+            queue_.pop_front();
+            const bool press = event.kind == InputEvent::Kind::mouse && event.mouse.pressed != MouseButton::none;
+            if (event.kind == InputEvent::Kind::key || press) {
+                queue_.clear();
+                return;
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Device
+// ---------------------------------------------------------------------------
+
+void WebDevice::present(const Screen& screen) {
+    // The cursor shows at once where typing goes, then blinks.
+    if (screen.cursor_row != shown_.cursor_row || screen.cursor_col != shown_.cursor_col ||
+        screen.cursor_visible != shown_.cursor_visible) {
+        cursor_ticks_ = 0;
+    }
+    shown_ = screen;
+    redraw();
+}
+
+void WebDevice::redraw() {
+    const bool blinks = screen_blinks(shown_);
+    if (blinks != timer_running_) {
+        timer_running_ = blinks;
+        text_ticks_ = cursor_ticks_ = 0;
+        host_.blink_timer(blinks);
+    }
+    const DirtyRows dirty = raster_.draw(shown_, (text_ticks_ / 2) % 2 == 0, cursor_ticks_ % 2 == 0);
+    if (dirty.count > 0) {
+        host_.show(raster_.pixels().data(), dirty.first, dirty.count);
+    }
+}
+
+std::optional<InputEvent> WebDevice::next_event(Deadline deadline) {
+    // The page queues what arrives only while the program sleeps, so even a
+    // deadline already reached sleeps once, for no time.
+    bool looked = false;
+    while (queue_.empty()) {
+        if (!deadline) {
+            host_.wait(-1);
+            continue;
+        }
+        const std::int64_t left = *deadline - now_ms();
+        if (looked && left <= 0) return std::nullopt;
+        host_.wait(static_cast<int>(std::max<std::int64_t>(left, 0)));
+        looked = true;
+    }
+    InputEvent event = std::move(queue_.front());
+    queue_.pop_front();
+    return event;
+}
+
+void WebDevice::tone(int hz, int duration_ms) {
+    if (duration_ms <= 0) return;
+    host_.play(hz, tones_.schedule(host_.audio_now(), duration_ms), duration_ms);
+}
+
+void WebDevice::pause(int ms) {
+    if (ms <= 0) return;
+    // Meanwhile the queue is the keyboard buffer (see held_keys.hpp).
+    keep_held_keys(queue_);
+    pausing_ = true;
+    host_.sleep(ms);
+    pausing_ = false;
+}
+
+}  // namespace orbitry::kit::web

@@ -1,0 +1,82 @@
+// The web page as a Device: the page's key, mouse and resize events wait in a
+// queue for next_event; frames become canvas pixels; blinking cells and the cursor
+// blink on a timer that runs only while something on screen blinks; tones
+// are queued on the audio clock.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string_view>
+
+#include "device.hpp"
+#include "cell_raster.hpp"
+#include "page_host.hpp"
+#include "page_mouse.hpp"
+#include "tone_schedule.hpp"
+
+namespace orbitry::kit::web {
+
+// One blink tick; the cursor changes every tick, blinking text every two, so
+// text blinks at about 2 Hz and the cursor twice as fast, as on a PC.
+inline constexpr int kBlinkTickMs = 133;
+
+class WebDevice : public Device {
+public:
+    explicit WebDevice(PageHost& host) : host_(host) {}
+
+    // --- from the page ---------------------------------------------------
+    // A keydown (KeyboardEvent.key and modifier bits, see page_keys.hpp).
+    // Returns whether the program takes it; the page then keeps the browser
+    // from acting on it.
+    bool key_down(std::string_view key, unsigned modifiers);
+    // Pointer motion and button presses at canvas pixels (x, y) of a canvas
+    // shown w x h large.
+    void mouse_moved(double x, double y, double w, double h);
+    void mouse_pressed(int button, double x, double y, double w, double h);
+    // The window changed size.
+    void resized();
+    // One tick of the page's blink timer.
+    void blink_tick();
+
+    // Waits until a key or a click arrives and drops everything queued: the
+    // page's offer to start again after the program ended.
+    void await_restart();
+
+    // The screen last presented.
+    const Screen& shown() const { return shown_; }
+    // Events waiting to be taken.
+    std::size_t queued() const { return queue_.size(); }
+
+    // --- Device ------------------------------------------------------------
+    void present(const Screen& screen) override;
+    // The first event queued; while there is none, the page sleeps until
+    // one comes or the deadline passes.
+    std::optional<InputEvent> next_event(Deadline deadline) override;
+    void tone(int hz, int duration_ms) override;
+    // Lets ms pass; meanwhile, and of what was queued, no more than the
+    // keys a keyboard buffer holds are kept (kit/held_keys.hpp).
+    void pause(int ms) override;
+    std::int64_t now_ms() override { return host_.now_ms(); }
+    bool has_mouse() override { return true; }
+
+private:
+    void push(InputEvent event);
+    void redraw();
+
+    PageHost& host_;
+    std::deque<InputEvent> queue_;
+    PageMouse mouse_;
+    CellRaster raster_;
+    ToneSchedule tones_;
+    Screen shown_;
+    bool pausing_ = false;  // in pause(): keys beyond the held ones are dropped
+    bool timer_running_ = false;
+    int text_ticks_ = 0;
+    int cursor_ticks_ = 0;
+};
+
+// Whether anything on screen blinks: a cell whose blink can be seen, or the cursor.
+bool screen_blinks(const Screen& screen);
+
+}  // namespace orbitry::kit::web

@@ -1,0 +1,440 @@
+// The web device under its page seam: browser keys and pointer pixels in the
+// PC convention, the event queue and its waits, the pixels of the cells
+// (palette, box shapes that join, blink, cursor), the blink timer, the tone
+// schedule.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+#include "keys.hpp"
+#include "scripted_device.hpp"
+#include "cell_raster.hpp"
+#include "page_keys.hpp"
+#include "tone_schedule.hpp"
+#include "web_device.hpp"
+#include "event_trail.hpp"
+#include "fake_page.hpp"
+
+using namespace orbitry::kit;
+using namespace orbitry::kit::web;
+using namespace orbitry::test;
+
+namespace {
+
+std::string ext(int scan) { return keys::extended(scan); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Keys
+// ---------------------------------------------------------------------------
+
+TEST(PageKeys, BrowserKeysGiveThePcKeysOrStayTheBrowsers) {
+    struct Case {
+        const char* key;
+        unsigned modifiers;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {"a", 0, "a"},
+        {"A", kShift, "A"},
+        {" ", 0, " "},
+        {"Enter", 0, "\r"},
+        {"Escape", 0, "\x1b"},
+        {"Backspace", 0, "\b"},
+        {"Backspace", kCtrl, "\x7f"},
+        {"Tab", 0, "\t"},
+        {"Tab", kShift, ext(keys::kShiftTab)},
+        {"ArrowUp", 0, ext(72)},
+        {"ArrowDown", kShift, ext(80)},
+        {"ArrowLeft", 0, ext(75)},
+        {"ArrowRight", 0, ext(77)},
+        {"Home", 0, ext(71)},
+        {"End", 0, ext(79)},
+        {"PageUp", 0, ext(73)},
+        {"PageDown", 0, ext(81)},
+        {"Insert", 0, ext(82)},
+        {"Delete", 0, ext(83)},
+        {"F1", 0, ext(59)},
+        {"F10", 0, ext(68)},
+        {"F12", 0, ext(134)},
+        {"\xC3\xA9", 0, std::string(1, char(130))},   // é
+        {"\xC2\xBD", 0, std::string(1, char(171))},   // ½
+        {"@", kCtrl | kAlt | kAltGraph, "@"},          // AltGr+Q on a German keyboard
+        // The browser's: reload, full screen, shortcuts, keys that type nothing.
+        {"F5", 0, std::nullopt},
+        {"F11", 0, std::nullopt},
+        {"r", kCtrl, std::nullopt},
+        {"x", kAlt, std::nullopt},
+        {"c", kMeta, std::nullopt},
+        {"Enter", kCtrl, std::nullopt},
+        {"Shift", kShift, std::nullopt},
+        {"Dead", 0, std::nullopt},
+        {"Unidentified", 0, std::nullopt},
+        {"\xE2\x82\xAC", 0, std::nullopt},           // € has no code
+        {"\xE2\x98\xBA", 0, std::nullopt},           // the smiley picture is no key
+        {"", 0, std::nullopt},
+        {"\xC3", 0, std::nullopt},                   // a cut UTF-8 sequence
+    };
+    for (const auto& c : cases) EXPECT_EQ(page_key(c.key, c.modifiers), c.expected) << c.key << " " << c.modifiers;
+}
+
+// ---------------------------------------------------------------------------
+// Pointer
+// ---------------------------------------------------------------------------
+
+TEST(PageMouse, PixelsBecomeCellsAtAnyScaleAndMotionIsReportedPerCell) {
+    PageMouse m;
+    // A canvas shown 1280 x 800: cells of 16 x 32.
+    auto r = m.moved(0, 0, 1280, 800);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->row, 1);
+    EXPECT_EQ(r->col, 1);
+    EXPECT_FALSE(m.moved(15.9, 31.9, 1280, 800)) << "still cell 1,1";
+    r = m.moved(16, 32, 1280, 800);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->row, 2);
+    EXPECT_EQ(r->col, 2);
+    r = m.moved(1280, 800, 1280, 800);  // the far edge belongs to the last cell
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->row, 25);
+    EXPECT_EQ(r->col, 80);
+    r = m.moved(-5, 300, 1280, 800);  // outside: the nearest cell
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->col, 1);
+    EXPECT_FALSE(m.moved(1, 1, 0, 0)) << "a canvas of no size reports nothing";
+
+    // A press is reported even in the cell last reported; only left and right count.
+    r = m.pressed(0, 1, 300, 1280, 800);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->pressed, MouseButton::left);
+    EXPECT_EQ(r->row, 10);
+    r = m.pressed(2, 639.5, 399.5, 640, 400);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->pressed, MouseButton::right);
+    EXPECT_EQ(r->row, 25);
+    EXPECT_EQ(r->col, 80);
+    EXPECT_FALSE(m.pressed(1, 10, 10, 640, 400)) << "middle button";
+}
+
+// ---------------------------------------------------------------------------
+// Tones
+// ---------------------------------------------------------------------------
+
+TEST(ToneSchedule, TonesFollowEachOtherOnTheAudioClockAndStartAtOnceWhenQuiet) {
+    ToneSchedule q;
+    EXPECT_DOUBLE_EQ(q.schedule(1.0, 55), 1.0);
+    EXPECT_DOUBLE_EQ(q.schedule(1.054, 110), 1.055) << "asked a little early: waits for the first";
+    EXPECT_DOUBLE_EQ(q.schedule(1.2, 55), 1.2) << "asked late: starts at once";
+    EXPECT_DOUBLE_EQ(q.end(), 1.255);
+    EXPECT_DOUBLE_EQ(q.schedule(5.0, 55), 5.0);
+}
+
+// ---------------------------------------------------------------------------
+// Pixels
+// ---------------------------------------------------------------------------
+
+namespace {
+
+std::uint32_t rgb(std::uint32_t pixel) {  // canvas bytes R, G, B, A back to 0xRRGGBB
+    return ((pixel & 0xFF) << 16) | (pixel & 0xFF00) | ((pixel >> 16) & 0xFF);
+}
+
+std::uint32_t pixel(const CellRaster& r, int row, int col, int x, int y) {
+    return r.pixels()[static_cast<std::size_t>(((row - 1) * kCellHeight + y) * kPixelWidth + (col - 1) * kCellWidth + x)];
+}
+
+// Which of the 8 (or 16) pixels along one edge of a glyph are set.
+std::vector<int> edge(const std::array<std::uint8_t, kCellHeight>& b, char side) {
+    std::vector<int> set;
+    if (side == 'L' || side == 'R') {
+        const int bit = side == 'L' ? 0x80 : 0x01;
+        for (int y = 0; y < kCellHeight; ++y) if (b[y] & bit) set.push_back(y);
+    } else {
+        const std::uint8_t row = b[side == 'T' ? 0 : kCellHeight - 1];
+        for (int x = 0; x < kCellWidth; ++x) if (row & (0x80 >> x)) set.push_back(x);
+    }
+    return set;
+}
+
+}  // namespace
+
+TEST(CellRaster, PaletteIsVgaAndOnlyTheLowThreeBackgroundBitsShow) {
+    const std::uint32_t vga[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+                                   0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+    for (int c = 0; c < 16; ++c) {
+        EXPECT_EQ(rgb(palette_pixel(c)), vga[c]) << c;
+        EXPECT_EQ(palette_pixel(c) >> 24, 0xFFu) << "opaque";
+    }
+    Screen s;
+    s.at(1, 1) = {219, 0x1E};  // full block, yellow on blue
+    s.at(1, 2) = {' ', 0xF0};  // blink bit and background 7: grey, not white
+    CellRaster r;
+    r.draw(s, true, true);
+    EXPECT_EQ(rgb(pixel(r, 1, 1, 0, 0)), 0xFFFF55u);
+    EXPECT_EQ(rgb(pixel(r, 1, 2, 4, 8)), 0xAAAAAAu);
+}
+
+TEST(CellRaster, BoxCharactersMeetTheirNeighboursEdgeToEdge) {
+    // Each edge of a box character is one of three patterns (no line, a
+    // single line, a double line), so any two neighbours of the same kind join.
+    const std::vector<int> none, single_h{8}, double_h{7, 10}, single_v{3}, double_v{2, 5};
+    // Arms of a few characters: up, down, left, right (0 none, 1 single, 2 double).
+    struct Case {
+        int ch;
+        int up, down, left, right;
+    };
+    const Case cases[] = {{179, 1, 1, 0, 0}, {186, 2, 2, 0, 0}, {196, 0, 0, 1, 1}, {205, 0, 0, 2, 2},
+                          {218, 0, 1, 0, 1}, {201, 0, 2, 0, 2}, {188, 2, 0, 2, 0}, {213, 0, 1, 0, 2},
+                          {214, 0, 2, 0, 1}, {197, 1, 1, 1, 1}, {206, 2, 2, 2, 2}, {216, 1, 1, 2, 2},
+                          {215, 2, 2, 1, 1}, {180, 1, 1, 1, 0}, {185, 2, 2, 2, 0}, {207, 1, 0, 2, 2}};
+    for (const auto& c : cases) {
+        const auto b = glyph_bitmap(static_cast<std::uint8_t>(c.ch));
+        const auto& h = [&](int arm) -> const std::vector<int>& { return arm == 0 ? none : arm == 1 ? single_h : double_h; };
+        const auto& v = [&](int arm) -> const std::vector<int>& { return arm == 0 ? none : arm == 1 ? single_v : double_v; };
+        EXPECT_EQ(edge(b, 'T'), v(c.up)) << c.ch;
+        EXPECT_EQ(edge(b, 'B'), v(c.down)) << c.ch;
+        EXPECT_EQ(edge(b, 'L'), h(c.left)) << c.ch;
+        EXPECT_EQ(edge(b, 'R'), h(c.right)) << c.ch;
+    }
+    // Every one of the forty: each edge one of the three patterns.
+    for (int ch = 179; ch <= 218; ++ch) {
+        const auto b = glyph_bitmap(static_cast<std::uint8_t>(ch));
+        for (char side : {'T', 'B'}) {
+            const auto e = edge(b, side);
+            EXPECT_TRUE(e == none || e == single_v || e == double_v) << ch << side;
+        }
+        for (char side : {'L', 'R'}) {
+            const auto e = edge(b, side);
+            EXPECT_TRUE(e == none || e == single_h || e == double_h) << ch << side;
+        }
+    }
+    // A double corner is hollow: the inside of ╔ has no pixel between its lines.
+    const auto corner = glyph_bitmap(201);
+    EXPECT_EQ(corner[8] & 0x3C, 0x20) << "row 8: only the outer vertical line";
+}
+
+TEST(CellRaster, BlinkHidesTheGlyphTheCursorShowsAtTheFootAndOnlyChangesAreDrawn) {
+    Screen s;
+    s.cells.fill({' ', 0x17});
+    s.at(3, 5) = {'H', 0x9F};  // blinking bright white on blue
+    s.cursor_row = 10;
+    s.cursor_col = 20;
+    s.cursor_visible = true;
+    CellRaster r;
+    auto d = r.draw(s, true, true);
+    EXPECT_EQ(d.first, 0);
+    EXPECT_EQ(d.count, kPixelHeight) << "the first frame draws everything";
+
+    auto lit = [&](int row, int col) {
+        int n = 0;
+        for (int y = 0; y < kCellHeight; ++y)
+            for (int x = 0; x < kCellWidth; ++x) n += rgb(pixel(r, row, col, x, y)) != 0x0000AAu;
+        return n;
+    };
+    EXPECT_GT(lit(3, 5), 0);
+    EXPECT_EQ(lit(10, 20), 2 * kCellWidth) << "two rows of cursor";
+    EXPECT_EQ(rgb(pixel(r, 10, 20, 0, 15)), 0xAAAAAAu) << "in the cell's foreground";
+
+    d = r.draw(s, true, true);
+    EXPECT_EQ(d.count, 0) << "nothing changed, nothing drawn";
+
+    d = r.draw(s, false, true);
+    EXPECT_EQ(lit(3, 5), 0) << "blink phase off";
+    EXPECT_EQ(d.first, 2 * kCellHeight);
+    EXPECT_EQ(d.count, kCellHeight) << "only row 3";
+
+    d = r.draw(s, false, false);
+    EXPECT_EQ(lit(10, 20), 0);
+    EXPECT_EQ(d.first, 9 * kCellHeight);
+    EXPECT_EQ(d.count, kCellHeight);
+
+    // Blink the cell cannot show: a blank, or the foreground the background's colour.
+    EXPECT_FALSE(blink_shows({' ', 0x9F}));
+    EXPECT_FALSE(blink_shows({'H', 0x91}));
+    EXPECT_TRUE(blink_shows({219, 0x9E}));
+    EXPECT_FALSE(blink_shows({'H', 0x1F}));
+}
+
+TEST(CellRaster, EveryCodeOutsideBlanksHasAGlyph) {
+    for (int ch = 1; ch < 255; ++ch) {
+        if (ch == 32) continue;
+        const auto b = glyph_bitmap(static_cast<std::uint8_t>(ch));
+        EXPECT_TRUE(std::any_of(b.begin(), b.end(), [](std::uint8_t row) { return row != 0; })) << ch;
+    }
+    for (int ch : {0, 32, 255}) {
+        const auto b = glyph_bitmap(static_cast<std::uint8_t>(ch));
+        EXPECT_TRUE(std::all_of(b.begin(), b.end(), [](std::uint8_t row) { return row == 0; })) << ch;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The device
+// ---------------------------------------------------------------------------
+
+TEST(WebDevice, NextEventTakesQueuedEventsInOrderAndWaitsOnlyWhenNoneAreQueued) {
+    FakePage page;
+    WebDevice d(page);
+    EXPECT_TRUE(d.key_down("a", 0));
+    EXPECT_FALSE(d.key_down("F5", 0)) << "not queued";
+    d.mouse_moved(100, 100, 640, 400);
+    d.mouse_moved(101, 101, 640, 400);  // the same cell: no event
+    d.mouse_pressed(0, 100, 100, 640, 400);
+    d.resized();
+    EXPECT_EQ(d.queued(), 4u);
+
+    auto e = d.next_event(std::nullopt);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->key, "a");
+    e = d.next_event(std::nullopt);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->kind, InputEvent::Kind::mouse);
+    EXPECT_EQ(e->mouse.pressed, MouseButton::none);
+    EXPECT_EQ(e->mouse.row, 7);
+    EXPECT_EQ(e->mouse.col, 13);
+    e = d.next_event(std::nullopt);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->mouse.pressed, MouseButton::left);
+    e = d.next_event(std::nullopt);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->kind, InputEvent::Kind::resize);
+    EXPECT_TRUE(page.waits.empty()) << "no wait while events were queued";
+
+    // Nothing queued: one wait with no timeout, and an event arriving during it is taken.
+    page.actions.push_back([&] { d.key_down("Enter", 0); });
+    e = d.next_event(std::nullopt);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->key, "\r");
+    // A wake with nothing queued: without a deadline the page sleeps on.
+    page.actions.push_back([] {});
+    page.actions.push_back([&] { d.key_down("b", 0); });
+    e = d.next_event(std::nullopt);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->key, "b");
+    EXPECT_EQ(page.waits, (std::vector<int>{-1, -1, -1})) << "an idle page sleeps until an event comes";
+
+    // With a deadline it sleeps until then and gives nothing; a deadline
+    // already passed still sleeps once, for no time, so the page can queue
+    // what has arrived.
+    page.waits.clear();
+    page.actions.push_back([] {});
+    EXPECT_FALSE(d.next_event(page.clock + 40));
+    EXPECT_EQ(page.clock, 40);
+    page.actions.push_back([&] { d.key_down("c", 0); });
+    e = d.next_event(page.clock - 1);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->key, "c");
+    EXPECT_EQ(page.waits, (std::vector<int>{40, 0}));
+
+    for (int i = 0; i < 1000; ++i) d.key_down("x", 0);
+    EXPECT_EQ(d.queued(), 256u) << "a key held while the program is busy stops queueing";
+}
+
+TEST(WebDevice, FramesAreDrawnOnceAndTheBlinkTimerRunsOnlyWhileSomethingBlinks) {
+    FakePage page;
+    WebDevice d(page);
+    Screen s;
+    d.present(s);
+    ASSERT_EQ(page.shown.size(), 1u);
+    d.present(s);
+    EXPECT_EQ(page.shown.size(), 1u) << "the same frame: nothing handed to the canvas";
+    EXPECT_TRUE(page.timer.empty()) << "nothing blinks: no timer";
+    d.blink_tick();
+    EXPECT_EQ(page.shown.size(), 1u);
+
+    s.at(1, 1) = {'A', 0x8F};
+    d.present(s);
+    EXPECT_EQ(page.timer, (std::vector<bool>{true}));
+    const auto drawn = page.shown.size();
+    d.blink_tick();
+    EXPECT_EQ(page.shown.size(), drawn) << "text blinks every second tick";
+    d.blink_tick();
+    EXPECT_EQ(page.shown.size(), drawn + 1);
+
+    s.at(1, 1) = {'A', 0x0F};
+    s.cursor_visible = true;
+    d.present(s);
+    EXPECT_EQ(page.timer, (std::vector<bool>{true})) << "the cursor keeps it running";
+    s.cursor_visible = false;
+    d.present(s);
+    s.at(2, 2) = {'B', 0x0F};
+    d.present(s);
+    EXPECT_EQ(page.timer, (std::vector<bool>{true, false})) << "stopped once";
+}
+
+TEST(WebDevice, TonesAreQueuedOnTheAudioClockAndPausesSleep) {
+    FakePage page;
+    WebDevice d(page);
+    page.audio = 2.0;
+    d.tone(1000, 55);
+    d.tone(1500, 110);
+    d.tone(500, 55);
+    d.tone(800, 0);  // nothing to hear
+    ASSERT_EQ(page.played.size(), 3u);
+    EXPECT_EQ(page.played[1].hz, 1500);
+    EXPECT_DOUBLE_EQ(page.played[1].start, 2.055);
+    EXPECT_DOUBLE_EQ(page.played[2].start, 2.165);
+    d.pause(40);
+    d.pause(-3);
+    EXPECT_EQ(d.now_ms(), 40);
+}
+
+TEST(WebDevice, WhileThePausesGoOnAtMostFifteenKeysAreHeldAndClicksAlwaysAre) {
+    // A paste of 20 letters, then keys and a click while the program pauses
+    // for the tones it sounds: 15 keys are left, the first ones, and the
+    // click; once the pause is over, every key is taken again.
+    FakePage page;
+    WebDevice d(page);
+    for (char c = 'a'; c < 'a' + 20; ++c) d.key_down(std::string(1, c), 0);
+    page.during_sleep = [&] {
+        d.key_down("z", 0);
+        d.mouse_pressed(0, 5, 5, 640, 400);
+    };
+    d.pause(55);
+    d.pause(110);
+    page.during_sleep = nullptr;
+    for (int i = 0; i < 20; ++i) d.key_down("1", 0);
+    std::string keys;
+    int clicks = 0;
+    while (d.queued() > 0) {
+        const auto e = d.next_event(std::nullopt);
+        ASSERT_TRUE(e);
+        if (e->kind == InputEvent::Kind::key) keys += e->key;
+        if (e->kind == InputEvent::Kind::mouse) ++clicks;
+    }
+    EXPECT_EQ(keys, "abcdefghijklmno" + std::string(20, '1'));
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(WebDevice, AKeyOrAPressBeforeMotionWhilePausedComesFirst) {
+    // The middle of cell (row, col) on a canvas shown at its own size.
+    const auto x = [](int col) { return (col - 1) * 8 + 4.0; };
+    const auto y = [](int row) { return (row - 1) * 16 + 8.0; };
+    FakePage page;
+    WebDevice d(page);
+    page.during_sleep = [&] {
+        d.key_down("k", 0);
+        for (int col = 10; col <= 12; ++col) d.mouse_moved(x(col), y(5), 640, 400);
+        d.mouse_pressed(0, x(20), y(6), 640, 400);
+        d.mouse_moved(x(30), y(7), 640, 400);
+        d.mouse_moved(x(31), y(7), 640, 400);
+    };
+    d.pause(110);
+    page.during_sleep = nullptr;
+    EventTrail trail;
+    while (d.queued() > 0) trail.add(d.wait_event());
+    EXPECT_EQ(trail.seen, (std::vector<std::string>{"key k", "pointer 5,12", "press 6,20", "pointer 7,31"}));
+}
+
+TEST(WebDevice, AfterTheEndOnlyAKeyOrAClickStartsAgain) {
+    FakePage page;
+    WebDevice d(page);
+    d.key_down("a", 0);  // queued before the end: dropped
+    page.actions.push_back([&] { d.mouse_moved(5, 5, 640, 400); d.resized(); });
+    page.actions.push_back([&] { d.mouse_pressed(2, 5, 5, 640, 400); d.key_down("b", 0); });
+    d.await_restart();
+    EXPECT_EQ(page.waits, (std::vector<int>{-1, -1})) << "waits without a timeout";
+    EXPECT_EQ(d.queued(), 0u) << "the starting click and anything after it are not passed on";
+}
