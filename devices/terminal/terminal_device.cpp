@@ -176,34 +176,15 @@ void TerminalDevice::hold_while_too_small() {
 // Input and waiting
 // ---------------------------------------------------------------------------
 
-// While the program pauses, the queue is the keyboard buffer: no more than
-// kHeldKeys keys (the newest beyond them dropped). Mouse reports take no
-// room there; plain motion is merged into the motion before it, as only
-// the pointer's last place matters.
-void TerminalDevice::hold(InputEvent event) {
-    if (event.kind == InputEvent::Kind::key) {
-        if (!held_keys_full(events_)) events_.push_back(std::move(event));
-        return;
-    }
-    const auto plain_motion = [](const InputEvent& e) {
-        return e.kind == InputEvent::Kind::mouse && e.mouse.pressed == MouseButton::none;
-    };
-    if (plain_motion(event) && !events_.empty() && plain_motion(events_.back())) {
-        events_.back() = std::move(event);
-        return;
-    }
-    events_.push_back(std::move(event));
-}
-
-// Moves decoded events to the queue (while holding, as hold() allows), and
-// reads the terminal's answers.
+// Moves decoded events to the queue (while holding, the queue is the
+// keyboard buffer: held_keys.hpp), and reads the terminal's answers.
 void TerminalDevice::collect(bool holding) {
     take_replies();
     while (auto event = decoder_.take()) {
         if (holding) {
-            hold(std::move(*event));
+            events_.hold(std::move(*event));
         } else {
-            events_.push_back(std::move(*event));
+            events_.push(std::move(*event));
         }
     }
 }
@@ -243,11 +224,7 @@ std::optional<InputEvent> TerminalDevice::next_event(Deadline deadline) {
     bool looked = false;
     while (true) {
         if (service()) return InputEvent::of_resize();
-        if (!events_.empty()) {
-            InputEvent e = std::move(events_.front());
-            events_.pop_front();
-            return e;
-        }
+        if (auto e = events_.take()) return e;
         if (looked && deadline && now_ms() >= *deadline) return std::nullopt;
         wait_step(deadline, false);
         looked = true;
@@ -256,8 +233,9 @@ std::optional<InputEvent> TerminalDevice::next_event(Deadline deadline) {
 
 void TerminalDevice::pause(int ms) {
     const std::int64_t deadline = now_ms() + std::max(ms, 0);
-    // Keys beyond the buffer already queued (a paste read in one go) go too.
-    keep_held_keys(events_);
+    // Keys and presses beyond the buffer already queued (a paste read in
+    // one go) go too.
+    events_.trim();
     while (true) {
         service();
         if (now_ms() >= deadline) return;

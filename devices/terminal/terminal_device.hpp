@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <optional>
 
 #include "blink.hpp"
@@ -23,10 +22,11 @@ namespace orbitry::kit {
 class TerminalDevice : public Device {
 public:
     // While the program pauses (for a tone to end, for an animation step)
-    // the device goes on reading and holds at most this many keys, as a PC
-    // keyboard buffer does; further ones are dropped, so a held key or a
-    // paste into a list leaves no more than this much work behind. While
-    // the program reads (a prompt), every key is kept.
+    // the device goes on reading and holds at most this many keys and mouse
+    // presses, as a PC keyboard buffer does; further ones are dropped, so a
+    // held key, a paste or a flood of clicks into a list leaves no more than
+    // this much work behind. While the program reads (a prompt), every key
+    // is kept.
     static constexpr std::size_t kHeldKeys = kit::kHeldKeys;
     // Software blink: each phase lasts this long (4 phase changes a second).
     static constexpr std::int64_t kBlinkPhaseMs = BlinkPhase::kPhaseMs;
@@ -71,7 +71,6 @@ private:
     void send_update(const std::string& bytes, bool update);
     void read_input(bool holding);
     void collect(bool holding);
-    void hold(InputEvent event);
     void wait_step(Deadline until, bool holding);
 
     Tty& tty_;
@@ -79,7 +78,7 @@ private:
     FrameWriter writer_;
     KeyDecoder decoder_;
     Bell bell_;
-    std::deque<InputEvent> events_;  // decoded, not yet delivered
+    InputBuffer events_;  // decoded, not yet delivered
     Screen last_{};
     bool have_last_ = false;
     BlinkPhase blink_;           // software blink

@@ -20,7 +20,10 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <sstream>
 #include <functional>
+#include <map>
 #include <regex>
 #include <string>
 #include <utility>
@@ -43,11 +46,22 @@ std::int64_t clock_ms() {
     return static_cast<std::int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
+// How the child is started: by itself in a session of its own (whose
+// process group is orphaned, so the system drops the stops sent to it), or
+// as a shell starts a job: in a process group of its own, in the
+// foreground, under a session leader that waits for it, so it can stop.
+// `launcher` runs in the child just before the program, as a launcher
+// would set it up (a signal ignored, say).
+struct Launch {
+    bool as_job = false;
+    std::function<void()> launcher;
+};
+
 // A program on the slave side of a pseudo-terminal of 80 x 25, in a child
 // process with exactly the environment given.
 class Child {
 public:
-    Child(const std::vector<std::string>& env, const std::function<int(Console&)>& program) {
+    Child(const std::vector<std::string>& env, const std::function<int(Console&)>& program, const Launch& launch = {}) {
         master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
         if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) throw std::runtime_error("no pty");
         const std::string slave = ::ptsname(master_);
@@ -56,49 +70,67 @@ public:
         ws.ws_col = 80;
         ::ioctl(master_, TIOCSWINSZ, &ws);
         ::tcgetattr(master_, &settings_before_);
-        int err[2];
-        if (::pipe(err) != 0) throw std::runtime_error("no pipe");
+        int err[2], job[2];
+        if (::pipe(err) != 0 || ::pipe(job) != 0) throw std::runtime_error("no pipe");
         pid_ = ::fork();
         if (pid_ == 0) {
             ::setsid();
             const int fd = ::open(slave.c_str(), O_RDWR);  // becomes the controlling terminal
+            ::close(job[0]);
+            ::close(master_);
+            if (launch.as_job) start_job(fd, job[1]);
             ::dup2(fd, 0);
             ::dup2(fd, 1);
             ::dup2(err[1], 2);
             ::close(fd);
             ::close(err[0]);
             ::close(err[1]);
-            ::close(master_);
+            ::close(job[1]);
             rlimit no_core{0, 0};
             ::setrlimit(RLIMIT_CORE, &no_core);
             ::clearenv();
             for (const std::string& e : env) ::putenv(const_cast<char*>(e.c_str()));
+            if (launch.launcher) launch.launcher();
             ::_exit(run_on_terminal(program));
         }
         ::close(err[1]);
+        ::close(job[1]);
         err_ = err[0];
+        job_ = job[0];
+        program_ = pid_;
+        if (launch.as_job && ::read(job_, &program_, sizeof program_) != sizeof program_) throw std::runtime_error("no job");
     }
     ~Child() {
         if (pid_ > 0 && !ended_) {
+            if (program_ != pid_) ::kill(program_, SIGKILL);
             ::kill(pid_, SIGKILL);
             ::waitpid(pid_, nullptr, 0);
         }
-        ::close(master_);
+        if (master_ >= 0) ::close(master_);
         ::close(err_);
+        ::close(job_);
     }
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
 
-    pid_t pid() const { return pid_; }
+    // The process that runs the program.
+    pid_t pid() const { return program_; }
 
     // Once the output holds `asked`, the terminal answers `answer`, as a
     // terminal answers the program's queries (each answer once).
     void answer(std::string asked, std::string answer) { answers_.emplace_back(std::move(asked), std::move(answer)); }
 
-    // Reads the terminal's output until it holds text; false if it never does.
-    bool read_until(const std::string& text) {
+    // Closes the terminal's side of the pseudo-terminal: a hang-up.
+    void hang_up() {
+        ::close(master_);
+        master_ = -1;
+    }
+
+    // Reads the terminal's output until it holds text (from byte `from`
+    // on); false if it never does.
+    bool read_until(const std::string& text, std::size_t from = 0) {
         const std::int64_t end = clock_ms() + kGuardMs;
-        while (output_.find(text) == std::string::npos) {
+        while (output_.find(text, from) == std::string::npos) {
             if (!read_some(static_cast<int>(end - clock_ms()))) return false;
         }
         return true;
@@ -115,6 +147,8 @@ public:
             int status = 0;
             if (::waitpid(pid_, &status, WNOHANG) == pid_) {
                 ended_ = true;
+                // A job's status comes from the leader that waited for it.
+                if (program_ != pid_ && ::read(job_, &status, sizeof status) != sizeof status) return -1;
                 while (read_some(0)) {
                 }
                 return status;
@@ -129,17 +163,69 @@ public:
         return -1;
     }
 
-    // Whether the child sleeps in the kernel (it draws without pausing, so
-    // a sleep is a write that the terminal does not take).
-    bool asleep() const {
-        std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+    // The program's process state: 'S' asleep in the kernel (for a program
+    // that draws without pausing, a write the terminal does not take), 'T'
+    // stopped, 'R' running.
+    char state() const {
+        std::ifstream stat("/proc/" + std::to_string(program_) + "/stat");
         std::string line;
         std::getline(stat, line);
         const std::size_t close = line.rfind(')');
-        return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'S';
+        return close != std::string::npos && close + 2 < line.size() ? line[close + 2] : '?';
+    }
+    bool asleep() const { return state() == 'S'; }
+    // Waits until the program stays asleep (a program that draws without
+    // pausing: in a write the terminal does not take); false if it never does.
+    bool blocked() const {
+        const std::int64_t end = clock_ms() + kGuardMs;
+        for (int asleep_for = 0; asleep_for < 5; asleep_for = asleep() ? asleep_for + 1 : 0) {
+            if (clock_ms() >= end) return false;
+            pollfd none{-1, 0, 0};
+            ::poll(&none, 1, 10);
+        }
+        return true;
+    }
+
+    // Waits until the program's state is `want`; false if it never is.
+    bool wait_state(char want) const {
+        const std::int64_t end = clock_ms() + kGuardMs;
+        while (state() != want) {
+            if (clock_ms() >= end) return false;
+            pollfd none{-1, 0, 0};
+            ::poll(&none, 1, 1);
+        }
+        return true;
+    }
+
+    // From /proc/<pid>/status: a field in KiB, such as VmHWM.
+    long status_kib(const std::string& field) const {
+        std::ifstream status("/proc/" + std::to_string(program_) + "/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
+        }
+        return -1;
+    }
+    // The processor time the program has had, user and system, in ms.
+    long cpu_ms() const {
+        std::ifstream stat("/proc/" + std::to_string(program_) + "/stat");
+        std::string line;
+        std::getline(stat, line);
+        std::istringstream fields(line.substr(line.rfind(')') + 2));
+        std::string f;
+        long utime = 0, stime = 0;
+        for (int i = 3; i <= 15 && fields >> f; ++i) {
+            if (i == 14) utime = std::stol(f);
+            if (i == 15) stime = std::stol(f);
+        }
+        return (utime + stime) * 1000 / ::sysconf(_SC_CLK_TCK);
     }
 
     const std::string& output() const { return output_; }
+    // Reads what the terminal has been sent so far, without waiting.
+    void take_output() {
+        while (read_some(0)) {
+        }
+    }
     std::string error_text() {
         std::string s;
         char buf[512];
@@ -155,7 +241,55 @@ public:
                now.c_lflag == settings_before_.c_lflag && now.c_cflag == settings_before_.c_cflag;
     }
 
+    // Types bytes on the terminal's keyboard, all of them, as fast as the
+    // program reads them; false if it stopped reading for the guard's time.
+    bool type_all(const std::string& bytes) {
+        const int flags = ::fcntl(master_, F_GETFL);
+        ::fcntl(master_, F_SETFL, flags | O_NONBLOCK);
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(master_, bytes.data() + done, bytes.size() - done);
+            if (n > 0) {
+                done += static_cast<std::size_t>(n);
+                continue;
+            }
+            pollfd p{master_, POLLOUT, 0};
+            if (n < 0 && errno != EAGAIN && errno != EINTR) break;
+            if (::poll(&p, 1, kGuardMs) == 0) break;
+        }
+        ::fcntl(master_, F_SETFL, flags);
+        return done == bytes.size();
+    }
+
 private:
+    // Makes the child the leader of a session with one job: forks the
+    // program's process into a process group of its own, in the foreground,
+    // and returns in it. The leader waits for it to end, reports its status
+    // on the pipe and ends.
+    static void start_job(int tty, int report) {
+        int go[2];
+        if (::pipe(go) != 0) ::_exit(127);
+        const pid_t program = ::fork();
+        if (program == 0) {
+            ::setpgid(0, 0);
+            ::close(go[1]);
+            char c;
+            [[maybe_unused]] auto r = ::read(go[0], &c, 1);  // the leader has put the group in the foreground
+            ::close(go[0]);
+            return;
+        }
+        ::setpgid(program, program);
+        ::tcsetpgrp(tty, program);
+        ::close(go[0]);
+        [[maybe_unused]] auto w = ::write(go[1], "g", 1);
+        [[maybe_unused]] auto w2 = ::write(report, &program, sizeof program);
+        int status = 0;
+        while (::waitpid(program, &status, 0) < 0 && errno == EINTR) {
+        }
+        [[maybe_unused]] auto w3 = ::write(report, &status, sizeof status);
+        ::_exit(0);
+    }
+
     bool read_some(int timeout_ms) {
         pollfd p{master_, POLLIN, 0};
         if (::poll(&p, 1, std::max(timeout_ms, 0)) <= 0) return false;
@@ -174,9 +308,11 @@ private:
         return true;
     }
 
-    pid_t pid_ = -1;
+    pid_t pid_ = -1;      // the child, the session's leader
+    pid_t program_ = -1;  // the program's process: the child, or its job
     int master_ = -1;
     int err_ = -1;
+    int job_ = -1;        // a job's process id and status come on this pipe
     bool ended_ = false;
     termios settings_before_{};
     std::string output_;
@@ -203,6 +339,30 @@ bool restored_screen(const std::string& out) {
            motion_off < screen_off && out.find("\x1b[?25h", ready) != std::string::npos;
 }
 
+// What a terminal shows after reading bytes, as far as the program's modes
+// go: the DEC private modes set and reset, and whether the last colours
+// set are the defaults.
+struct Shown {
+    std::map<int, char> modes;  // mode number -> 'h' or 'l'
+    bool default_colours = true;
+
+    explicit Shown(const std::string& bytes) {
+        static const std::regex sequence(R"(\x1b\[\?([0-9]+)([hl])|\x1b\[([0-9;]*)m)");
+        for (auto it = std::sregex_iterator(bytes.begin(), bytes.end(), sequence); it != std::sregex_iterator(); ++it) {
+            const std::smatch& m = *it;
+            if (m[1].matched) modes[std::stoi(m[1])] = m[2].str()[0];
+            if (m[3].matched) default_colours = m[3].str().empty() || m[3].str() == "0";
+        }
+    }
+    // The main screen, the cursor shown, autowrap on, no mouse reporting,
+    // the default colours.
+    bool as_before() const {
+        const auto is = [this](int mode, char v) { return modes.count(mode) != 0 && modes.at(mode) == v; };
+        return is(1049, 'l') && is(25, 'h') && is(7, 'h') && is(1000, 'l') && is(1002, 'l') && is(1003, 'l') &&
+               is(1006, 'l') && default_colours;
+    }
+};
+
 // Whether a wait status is the end by signal sig: killed by it, or exited
 // with the status a shell reports for it.
 bool ended_by(int status, int sig) {
@@ -228,35 +388,70 @@ TEST(TerminalProcess, EverySignalThatEndsTheProgramRestoresTheTerminalFirst) {
     }
 }
 
-// A terminal that stopped reading while a frame is being written: an
-// ending signal still ends the program, and the settings come back.
-TEST(TerminalProcess, EndingSignalEndsTheProgramWhenTheTerminalStoppedReading) {
-    Child child(kXtermEnv, [](Console& con) {
+// A terminal that stopped reading while the program draws, in whole
+// screens (a frame being written when the signal comes) or in frames of
+// one cell (the terminal's buffer full to the last byte): an ending signal
+// still ends the program and the settings come back; when the terminal
+// reads again, the frames it had not taken are gone and the restore
+// follows what it had.
+TEST(TerminalProcess, EndingSignalRestoresATerminalThatStoppedReading) {
+    for (const bool whole_screens : {true, false}) {
+        Child child(kXtermEnv, [whole_screens](Console& con) {
+            ready_then_key(con);
+            std::int16_t status = 0;
+            for (int frame = 0;; ++frame) {
+                for (int row = 1; row <= (whole_screens ? kRows : 1); ++row) {
+                    std::string line(whole_screens ? kCols : 1, static_cast<char>('A' + (frame + row) % 26));
+                    con.write_direct(line, row, 1, (frame + row) % 128, status);
+                }
+                con.present();
+            }
+            return 0;
+        });
+        const char* what = whole_screens ? "whole screens" : "one cell";
+        ASSERT_TRUE(child.read_until("ready")) << what;
+        const std::size_t before_key = child.output().size();
+        child.type("x");
+        ASSERT_TRUE(child.read_until("\x1b[", before_key)) << what << ": no frame after the key";
+        // From here nothing reads the terminal: the program blocks in a write.
+        ASSERT_TRUE(child.blocked()) << what << ": the program never blocked";
+        ::kill(child.pid(), SIGTERM);
+        const int status = child.wait_end(false);
+        ASSERT_NE(status, -1) << what << ": a blocked write held the program";
+        EXPECT_TRUE(ended_by(status, SIGTERM)) << what << ": status " << status;
+        EXPECT_TRUE(child.settings_restored()) << what;
+        EXPECT_TRUE(Shown(child.output()).as_before()) << what;
+    }
+}
+
+// "Exit" with frames still queued for a terminal that is not reading: they
+// are dropped, and the terminal reads the restore right after what it had
+// taken.
+TEST(TerminalProcess, ExitDropsFramesTheTerminalHasNotTaken) {
+    // Every cell changes from one frame to the next, so each frame is sent
+    // whole; row 1 is a run of letters no other row or frame has.
+    auto row_text = [](int frame, int row) {
+        std::string line(kCols, static_cast<char>('0' + frame));
+        if (row == 1) {
+            for (int col = 0; col < kCols; ++col) line[static_cast<std::size_t>(col)] = static_cast<char>('a' + (frame * 5 + col) % 26);
+        }
+        return line;
+    };
+    Child child(kXtermEnv, [&row_text](Console& con) {
         ready_then_key(con);
         std::int16_t status = 0;
-        for (int frame = 0;; ++frame) {
-            for (int row = 1; row <= kRows; ++row) {
-                std::string line(kCols, static_cast<char>('A' + (frame + row) % 26));
-                con.write_direct(line, row, 1, (frame + row) % 128, status);
-            }
+        for (int frame = 0; frame < 4; ++frame) {
+            for (int row = 1; row <= kRows; ++row) con.write_direct(row_text(frame, row), row, 1, 0x1F, status);
             con.present();
         }
         return 0;
     });
     ASSERT_TRUE(child.read_until("ready"));
-    child.type("x");
-    ASSERT_TRUE(child.read_until(std::string(40, 'C'))) << "no frame after the key";
-    // From here nothing reads the terminal: the program blocks in a write.
-    const std::int64_t end = clock_ms() + kGuardMs;
-    while (!child.asleep() && clock_ms() < end) {
-        pollfd none{-1, 0, 0};
-        ::poll(&none, 1, 1);
-    }
-    ASSERT_TRUE(child.asleep()) << "the program never blocked";
-    ::kill(child.pid(), SIGTERM);
+    child.type("x");  // from here nothing reads the terminal until the program has ended
     const int status = child.wait_end(false);
-    ASSERT_NE(status, -1) << "a blocked write held the program";
-    EXPECT_TRUE(ended_by(status, SIGTERM)) << status;
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(child.output().find(row_text(3, 1)), std::string::npos) << "the last frame reached the terminal";
+    EXPECT_TRUE(Shown(child.output()).as_before());
     EXPECT_TRUE(child.settings_restored());
 }
 
@@ -536,6 +731,121 @@ TEST(TerminalProcess, Latin1LocaleGetsLatin1Bytes) {
     child.type("x");
     child.wait_end();
     std::filesystem::remove_all(dir);
+}
+
+// Counts the keys and presses delivered after a pause of two seconds
+// until "!", then shows the counts.
+int count_after_pause(Console& con) {
+    con.set_colours(15, 1);
+    con.cls();
+    con.print("ready", true);
+    con.key_wait();
+    con.print("pausing", true);
+    con.tone(1000, 37);
+    con.tone(1000, 1);  // waits out the first tone: the pause
+    con.print("resumed", true);
+    std::int64_t keys = 0, presses = 0;
+    for (InputEvent e = con.wait_event(); e.kind != InputEvent::Kind::key || e.key != "!"; e = con.wait_event()) {
+        if (e.kind == InputEvent::Kind::key) ++keys;
+        if (e.kind == InputEvent::Kind::mouse && e.mouse.pressed != MouseButton::none) ++presses;
+    }
+    con.print("keys " + std::to_string(keys) + " presses " + std::to_string(presses) + " counted", true);
+    con.key_wait();
+    return 0;
+}
+
+// 16 letters and 5 MB of mouse presses while the program pauses: 15 letters
+// are left to work off and no press, so memory stays flat and the next key
+// is answered at once. The memory, the processor time and the time to the
+// next key are shown as figures, not asserted.
+TEST(TerminalProcess, FloodOfPressesWhilePausedLeavesFifteenKeys) {
+    Child child(kXtermEnv, count_after_pause);
+    ASSERT_TRUE(child.read_until("ready"));
+    child.type("x");
+    ASSERT_TRUE(child.read_until("pausing"));
+    const long rss_before = child.status_kib("VmRSS");
+    std::string flood(16, 'z');
+    const std::string press = "\x1b[<0;2;2M";
+    while (flood.size() < 5u * 1024 * 1024) flood += press;
+    ASSERT_TRUE(child.type_all(flood));
+    child.take_output();
+    ASSERT_EQ(child.output().find("resumed"), std::string::npos) << "the flood outlasted the pause";
+    ASSERT_TRUE(child.read_until("resumed"));
+    const std::int64_t t0 = clock_ms();
+    child.type("!");
+    ASSERT_TRUE(child.read_until(" counted"));
+    const std::int64_t answered_ms = clock_ms() - t0;
+    const std::string& out = child.output();
+    EXPECT_NE(out.find("keys 15 presses 0 counted"), std::string::npos) << out.substr(out.rfind("keys"), 40);
+    std::cout << "figure: 16 letters and " << flood.size() / (1024 * 1024) << " MB of presses while paused: resident "
+              << rss_before << " KiB before, " << child.status_kib("VmRSS") << " KiB after, peak "
+              << child.status_kib("VmHWM") << " KiB; " << child.cpu_ms() << " ms of processor time in all; next key "
+              << answered_ms << " ms\n";
+    child.type("x");
+    EXPECT_NE(child.wait_end(), -1);
+}
+
+// ---------------------------------------------------------------------------
+// Signal conventions
+// ---------------------------------------------------------------------------
+
+// SIGTSTP, SIGTTIN and SIGTTOU sent to a job: each gives the terminal back
+// before the program stops, and SIGCONT takes it again and repaints.
+TEST(TerminalProcess, EveryStopSignalGivesTheTerminalBackFirst) {
+    for (int sig : {SIGTSTP, SIGTTIN, SIGTTOU}) {
+        Child child(kXtermEnv, ready_then_key, {true, {}});
+        ASSERT_TRUE(child.read_until("ready")) << strsignal(sig);
+        ::kill(child.pid(), sig);
+        ASSERT_TRUE(child.wait_state('T')) << strsignal(sig) << ": not stopped";
+        EXPECT_TRUE(child.read_until("\x1b[?1049l")) << strsignal(sig) << ": stopped without giving the terminal back";
+        EXPECT_TRUE(restored_screen(child.output())) << strsignal(sig);
+        EXPECT_TRUE(child.settings_restored()) << strsignal(sig);
+        const std::size_t stopped = child.output().size();
+        ::kill(child.pid(), SIGCONT);
+        EXPECT_TRUE(child.read_until("\x1b[?1049h", stopped)) << strsignal(sig) << ": not taken again";
+        EXPECT_TRUE(child.read_until("ready", stopped)) << strsignal(sig) << ": not repainted";
+        child.type("x");
+        const int status = child.wait_end();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << strsignal(sig) << ": status " << status;
+    }
+}
+
+// Started with SIGTSTP ignored, as a launcher may: Ctrl+Z does nothing, the
+// program neither stops nor gives the terminal back.
+TEST(TerminalProcess, CtrlZDoesNothingWhenStopsWereIgnoredAtStart) {
+    Child child(kXtermEnv, [](Console& con) {
+        ready_then_key(con);
+        con.print("going on", true);
+        con.key_wait();
+        return 0;
+    }, {true, [] { std::signal(SIGTSTP, SIG_IGN); }});
+    ASSERT_TRUE(child.read_until("ready"));
+    child.type("\x1a");
+    child.type("x");
+    ASSERT_TRUE(child.read_until("going on")) << "stopped";
+    EXPECT_EQ(child.output().find("\x1b[?1049l"), std::string::npos) << "the terminal was given back";
+    child.type("y");
+    const int status = child.wait_end();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+// A hang-up ends the program as SIGHUP does; started with SIGHUP ignored
+// (nohup), with status 129 instead, not by the signal.
+TEST(TerminalProcess, HangUpEndsByTheSignalUnlessItWasIgnoredAtStart) {
+    for (const bool ignored : {false, true}) {
+        Launch launch;
+        if (ignored) launch.launcher = [] { std::signal(SIGHUP, SIG_IGN); };
+        Child child(kXtermEnv, ready_then_key, launch);
+        ASSERT_TRUE(child.read_until("ready"));
+        child.hang_up();
+        const int status = child.wait_end();
+        ASSERT_NE(status, -1) << "ignored " << ignored << ": still running";
+        if (ignored) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGHUP) << status;
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP) << status;
+        }
+    }
 }
 
 }  // namespace

@@ -209,8 +209,8 @@ TEST(TerminalDevice, HoldsFifteenKeysWhilePausedAndAllWhileReading) {
         EXPECT_EQ(keys_until_asleep(device), std::vector<std::string>(TerminalDevice::kHeldKeys, "z"));
     }
     {
-        // Mouse motion while paused takes no room from keys and comes out
-        // as its last place; a press is kept.
+        // Mouse motion while paused takes no room and comes out as its last
+        // place; a press takes room as a key does.
         FakeTty tty;
         TerminalDevice device(tty, kXterm);
         device.present(menu_screen());
@@ -230,8 +230,60 @@ TEST(TerminalDevice, HoldsFifteenKeysWhilePausedAndAllWhileReading) {
         } catch (const FakeTty::Asleep&) {
         }
         std::vector<std::string> want = {"mouse 40", "mouse 41 left"};
-        want.insert(want.end(), TerminalDevice::kHeldKeys, "z");
+        want.insert(want.end(), TerminalDevice::kHeldKeys - 1, "z");
         EXPECT_EQ(got, want);
+    }
+}
+
+// Every event delivered until the device would sleep for good: a key as
+// itself, a press as "L" (the pointer's place left out), plain motion as "m".
+std::string events_until_asleep(TerminalDevice& device) {
+    std::string out;
+    try {
+        while (true) {
+            const auto e = device.wait_event();
+            if (e.kind == InputEvent::Kind::key) out += e.key;
+            if (e.kind == InputEvent::Kind::mouse) out += e.mouse.pressed == MouseButton::none ? "m" : "L";
+        }
+    } catch (const FakeTty::Asleep&) {
+    }
+    return out;
+}
+
+// Presses count toward the 15 while pausing, however they mix with keys and
+// however many come: a flood of them leaves no more than a paste does, and
+// what is dropped is dropped whole (the key after the flood is read as it
+// was typed, with no piece of a report before it).
+TEST(TerminalDevice, PressesWhilePausedTakeRoomAsKeysDo) {
+    const std::string press = "\x1b[<0;2;2M", release = "\x1b[<0;2;2m";
+    auto times = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    struct Row {
+        const char* what;
+        std::string before;  // read while the program reads, just before the pause
+        std::string during;  // arriving while it pauses
+        std::string want;
+    };
+    const Row rows[] = {
+        {"16 letters, then a flood of presses", "", std::string(16, 'z') + times(press + release, 20000),
+         std::string(15, 'z') + "m"},
+        {"presses first, then letters", "", times(press, 20) + std::string(20, 'z'), std::string(15, 'L')},
+        {"presses and letters in turn", "", times(press + "z", 40), times("Lz", 7) + "L"},
+        {"presses read in one go before the pause", times(press, 18) + "ab", "", times("L", 15)},
+        {"releases and motion take no room", "", times(release + "\x1b[<35;3;3M", 30) + std::string(20, 'z'),
+         "m" + std::string(15, 'z')},
+    };
+    for (const Row& r : rows) {
+        FakeTty tty;
+        TerminalDevice device(tty, kXterm);
+        device.present(menu_screen());
+        tty.arrive(0, "x" + r.before).arrive(10, r.during).arrive(5000, "q");
+        ASSERT_EQ(device.wait_event().key, "x") << r.what;
+        device.pause(1000);
+        EXPECT_EQ(events_until_asleep(device), r.want + "q") << r.what;
     }
 }
 
