@@ -735,13 +735,30 @@ TEST(TerminalProcess, Latin1LocaleGetsLatin1Bytes) {
 
 // Counts the keys and presses delivered after a pause of two seconds
 // until "!", then shows the counts.
+// A build under AddressSanitizer reads a flood several times slower: it
+// gets a smaller flood and a longer pause, so the whole flood still lands
+// inside the pause.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+constexpr int kFloodPauseTicks = kSanitized ? 182 : 37;
+constexpr std::size_t kFloodBytes = (kSanitized ? 1u : 5u) * 1024 * 1024;
+
 int count_after_pause(Console& con) {
     con.set_colours(15, 1);
     con.cls();
     con.print("ready", true);
     con.key_wait();
     con.print("pausing", true);
-    con.tone(1000, 37);
+    con.tone(1000, kFloodPauseTicks);
     con.tone(1000, 1);  // waits out the first tone: the pause
     con.print("resumed", true);
     std::int64_t keys = 0, presses = 0;
@@ -754,10 +771,11 @@ int count_after_pause(Console& con) {
     return 0;
 }
 
-// 16 letters and 5 MB of mouse presses while the program pauses: 15 letters
-// are left to work off and no press, so memory stays flat and the next key
-// is answered at once. The memory, the processor time and the time to the
-// next key are shown as figures, not asserted.
+// 16 letters and 5 MB of mouse presses (1 MB under AddressSanitizer) while
+// the program pauses: 15 letters are left to work off and no press, so
+// memory stays flat and the next key is answered at once. The memory, the
+// processor time and the time to the next key are shown as figures, not
+// asserted.
 TEST(TerminalProcess, FloodOfPressesWhilePausedLeavesFifteenKeys) {
     Child child(kXtermEnv, count_after_pause);
     ASSERT_TRUE(child.read_until("ready"));
@@ -766,7 +784,7 @@ TEST(TerminalProcess, FloodOfPressesWhilePausedLeavesFifteenKeys) {
     const long rss_before = child.status_kib("VmRSS");
     std::string flood(16, 'z');
     const std::string press = "\x1b[<0;2;2M";
-    while (flood.size() < 5u * 1024 * 1024) flood += press;
+    while (flood.size() < kFloodBytes) flood += press;
     ASSERT_TRUE(child.type_all(flood));
     child.take_output();
     ASSERT_EQ(child.output().find("resumed"), std::string::npos) << "the flood outlasted the pause";
