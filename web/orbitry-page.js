@@ -266,6 +266,7 @@ document.addEventListener('visibilitychange', () => {
     }
     clearTimeout(quietTimer);
     clearTimeout(restTimer);
+    clearTimeout(waitTimer);  // a wait's deadline is looked at again when shown
     if (audio && audio.state === 'running') audio.suspend();
     return;
   }
@@ -335,7 +336,7 @@ const page = {
   wait(timeoutMs, wakeUp) {
     waker = wakeUp;
     settled();
-    if (timeoutMs >= 0) waitTimer = setTimeout(wake, timeoutMs);
+    if (timeoutMs >= 0 && !document.hidden) waitTimer = setTimeout(wake, timeoutMs);
   },
   sleep(ms, wakeUp) {
     sleeper = { wake: wakeUp, left: ms, since: 0, timer: 0 };
@@ -657,34 +658,37 @@ function settled() {
 // other attribute (the list's or the dialog's own), and not a title over a
 // ═ rule. Those that changed since before come first.
 function highlights(rows, attrs, was) {
-  const found = [];
+  const glyphs = rows.map((row) => [...row]);
+  const wasGlyphs = was ? was.rows.map((row) => [...row]) : null;
   const at = (r, c) => attrs[r * COLS + c];
+  // Whether row r holds a run of attribute a over exactly columns c to end.
+  const runOf = (r, c, end, a) => {
+    for (let cc = c; cc <= end; cc++) if (at(r, cc) !== a) return false;
+    return at(r, c - 1) !== a && at(r, end + 1) !== a;
+  };
+  const found = [];
   const taken = new Set();
   for (let r = 1; r < ROWS - 1; r++) {
-    let c = 1;
-    while (c < COLS - 1) {
+    for (let c = 1, end; c < COLS - 1; c = end + 1) {
       const a = at(r, c);
-      let end = c;
+      end = c;
       while (end + 1 < COLS - 1 && at(r, end + 1) === a) end++;
-      const key = `${r},${c},${end}`;
-      if (!taken.has(key) && at(r, c - 1) !== a && at(r, end + 1) !== a) {
-        let last = r;
-        const same = (rr) => { for (let cc = c; cc <= end; cc++) if (at(rr, cc) !== a) return false; return at(rr, c - 1) !== a && at(rr, end + 1) !== a; };
-        while (last + 1 < ROWS - 1 && same(last + 1)) { last++; taken.add(`${last},${c},${end}`); }
-        const around = new Set();
-        for (let rr = r; rr <= last; rr++) { around.add(at(rr, c - 1)); around.add(at(rr, end + 1)); }
-        for (let cc = c; cc <= end; cc++) { around.add(at(r - 1, cc)); around.add(at(last + 1, cc)); }
-        const text = clean(rows.slice(r, last + 1).map((row) => [...row].slice(c, end + 1).join('')).join(' '));
-        const rule = [...rows[last + 1]].slice(c, end + 1).join('');
-        if (around.size === 1 && /[A-Za-z0-9]/.test(text) && !/^[\u2550\u2502\u2551 ]+$/.test(rule) && end - c < 60) {
-          let changed = !was;
-          for (let rr = r; was && rr <= last && !changed; rr++) {
-            for (let cc = c; cc <= end; cc++) if (was.attrs[rr * COLS + cc] !== a || [...was.rows[rr]][cc] !== [...rows[rr]][cc]) { changed = true; break; }
-          }
-          found.push({ text, changed });
+      if (taken.has(`${r},${c}`) || !runOf(r, c, end, a) || end - c >= 60) continue;
+      let last = r;
+      while (last + 1 < ROWS - 1 && runOf(last + 1, c, end, a)) taken.add(`${++last},${c}`);
+      const around = new Set();
+      for (let rr = r; rr <= last; rr++) around.add(at(rr, c - 1)).add(at(rr, end + 1));
+      for (let cc = c; cc <= end; cc++) around.add(at(r - 1, cc)).add(at(last + 1, cc));
+      const text = clean(glyphs.slice(r, last + 1).map((g) => g.slice(c, end + 1).join('')).join(' '));
+      const rule = glyphs[last + 1].slice(c, end + 1).join('');
+      if (around.size !== 1 || !/[A-Za-z0-9]/.test(text) || /^[\u2550\u2502\u2551 ]+$/.test(rule)) continue;
+      let changed = !was;
+      for (let rr = r; !changed && rr <= last; rr++) {
+        for (let cc = c; cc <= end && !changed; cc++) {
+          changed = was.attrs[rr * COLS + cc] !== a || wasGlyphs[rr][cc] !== glyphs[rr][cc];
         }
       }
-      c = end + 1;
+      found.push({ text, changed });
     }
   }
   return found.sort((x, y) => Number(y.changed) - Number(x.changed));
