@@ -199,9 +199,6 @@ function rest() {
 // A key, a click or a change: blinking goes on, and rests again later.
 function stir() {
   if (resting) {
-    resting = false;
-    cursorEpoch = document.timeline.currentTime;
-    textEpoch = null;
     placeBlinks();
     return;
   }
@@ -215,7 +212,12 @@ function placeBlinks() {
   textLayer.replaceChildren(...marks.runs.map((run) => cover(run.row, run.col, run.length, 0, 16, run.background)));
   steadyLayer.replaceChildren(...(c && c.inRun ? [cover(c.row, c.col, 1, 14, 16, c.colour)] : []));
   cursorLayer.replaceChildren(...(c ? [cover(c.row, c.col, 1, 14, 16, c.background)] : []));
-  if (resting) return;
+  if (resting) {
+    // Woken by a key, a click or a change: from the shown phase.
+    resting = false;
+    cursorEpoch = now;
+    textEpoch = null;
+  }
   if (marks.runs.length === 0) {
     textEpoch = null;
     textBlink?.cancel();

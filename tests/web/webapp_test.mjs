@@ -445,12 +445,28 @@ test('a paste of ten million characters keeps the page free and types what the l
 test('idle at a prompt and at the About screen within 1.5 x a blank page, in one run', async () => {
   let figures;
   for (let attempt = 0; attempt < 3; attempt++) {
-    figures = await idleFigures(browser, server.url, { rounds: 1, seconds: 5 });
+    figures = await idleFigures(browser, server.url, { rounds: 1, seconds: 8, menu: false });
     console.log(`# idle main-thread time: ${Object.entries(figures).map(([k, v]) => `${k} ${(100 * v).toFixed(3)} %`).join(', ')}`);
     if (figures.prompt <= 1.5 * figures.blank && figures.about <= 1.5 * figures.blank) break;
   }
   assert.ok(figures.prompt <= 1.5 * figures.blank, `prompt ${figures.prompt} against blank ${figures.blank}`);
   assert.ok(figures.about <= 1.5 * figures.blank, `About ${figures.about} against blank ${figures.blank}`);
+});
+
+test('blinking rests with everything shown after 10 s alone, and the next key starts it again', async () => {
+  const page = await openMenu();
+  await perform(page, TAX);
+  await page.waitForFunction(() => document.getAnimations().length > 0);
+  await sleep(10500);
+  const resting = await page.evaluate(() => ({
+    animations: document.getAnimations().length,
+    opacities: [...document.querySelectorAll('#blinks > div')].map((l) => getComputedStyle(l).opacity),
+  }));
+  assert.deepEqual(resting, { animations: 0, opacities: ['0', '1', '0'] }, 'the cursor and the suns shown, nothing moving');
+  await perform(page, ['type:1']);
+  await page.waitForFunction(() => document.getAnimations().length === 2);
+  await expectSameAsScripted(page, [...TAX, 'type:1']);
+  await page.close();
 });
 
 test('nothing is drawn and no timer runs while the page is hidden; shown again it goes on in order', async () => {
