@@ -1,11 +1,16 @@
 # Writes the single-file page: index.html with the stylesheet, the program
 # (its wasm inside) and the page's module written into it, so that it opens
 # from file://, where a browser loads nothing beside the page.
-# Run as: cmake -DWEB=<web folder> -DPROGRAM=<orbitry js> -DOUT=<html> -P web_single_file.cmake
+# The manifest and the touch icon are left out (a page from a file is not
+# installed) and the favicon is written in as a data: URL.
+# Run as: cmake -DWEB=<web folder> -DPROGRAM=<orbitry js> -DFAVICON=<data URL file> -DOUT=<html>
+#   -P web_single_file.cmake
 file(READ ${WEB}/index.html html)
 file(READ ${WEB}/style.css css)
 file(READ ${PROGRAM} program)
 file(READ ${WEB}/orbitry-page.js module)
+file(READ ${FAVICON} favicon)
+string(STRIP "${favicon}" favicon)
 foreach(part program module)
   string(FIND "${${part}}" "</script" closing)
   if(NOT closing EQUAL -1)
@@ -30,6 +35,9 @@ function(splice start end text)
   set(html "${head}${text}${tail}" PARENT_SCOPE)
 endfunction()
 
+splice("<link rel=\"manifest\"" ">\n" "")
+splice("<link rel=\"apple-touch-icon\"" ">\n" "")
+splice("<link rel=\"icon\"" ">" "<link rel=\"icon\" href=\"${favicon}\" type=\"image/png\">")
 splice("<link rel=\"stylesheet\" href=\"style.css\"" ">" "<style>\n${css}</style>")
 splice("<script src=\"orbitry.js\"" "</script>" "<script>\n${program}</script>")
 splice("<script type=\"module\" src=\"orbitry-page.js\"" "</script>" "<script type=\"module\">\n${module}</script>")

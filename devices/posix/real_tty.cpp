@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 
 #include "clock.hpp"
 #include "tty_guard.hpp"
@@ -55,6 +54,8 @@ TtyIo RealTty::write(const char* bytes, std::size_t n) {
     return failure(errno);
 }
 
+void RealTty::set_update_open(bool open) { tty::set_update_open(open); }
+
 TtyReady RealTty::wait(bool for_input, bool for_output, int timeout_ms) {
     pollfd fds[3];
     nfds_t n = 0;
@@ -85,13 +86,7 @@ TtySize RealTty::size() {
     return {ws.ws_col, ws.ws_row};
 }
 
-void RealTty::hang_up() {
-    tty::give_back();
-    // The default action of SIGHUP, unless it was ignored from the start.
-    std::signal(SIGHUP, SIG_DFL);
-    std::raise(SIGHUP);
-    ::_exit(128 + SIGHUP);
-}
+void RealTty::hang_up() { tty::hang_up(); }
 
 std::int64_t RealTty::now_ms() { return monotonic_ms(); }
 

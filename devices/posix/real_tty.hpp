@@ -17,6 +17,7 @@ public:
     void restart() override;
     TtyIo read(char* buf, std::size_t n) override;
     TtyIo write(const char* bytes, std::size_t n) override;
+    void set_update_open(bool open) override;
     TtyReady wait(bool for_input, bool for_output, int timeout_ms) override;
     TtySize size() override;
     [[noreturn]] void hang_up() override;

@@ -2,9 +2,12 @@
 // message reaches standard error.
 #include "run_terminal.hpp"
 
+#include <fcntl.h>
 #include <langinfo.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +36,31 @@ Charset locale_charset() {
     return set;
 }
 
+// A regular file's contents, when no larger than any terminfo entry gets.
+// Read with read(2): the streams library would cost the program more
+// memory than the rest of its start.
+std::optional<std::string> read_small_file(const std::string& path) {
+    constexpr off_t kLimit = 1 << 16;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> bytes;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kLimit) {
+        std::string read_so_far(static_cast<std::size_t>(st.st_size), '\0');
+        std::size_t done = 0;
+        while (done < read_so_far.size()) {
+            const ssize_t n = ::read(fd, read_so_far.data() + done, read_so_far.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        read_so_far.resize(done);
+        bytes = std::move(read_so_far);
+    }
+    ::close(fd);
+    return bytes;
+}
+
 }  // namespace
 
 int run_on_terminal(const std::function<int(Console&)>& program) {
@@ -45,7 +73,7 @@ int run_on_terminal(const std::function<int(Console&)>& program) {
         std::fprintf(stderr, "%s\n", refusal.c_str());
         return 1;
     }
-    TerminalKind kind = detect_terminal(env);
+    TerminalKind kind = detect_terminal(env, read_small_file);
     kind.charset = locale_charset();
     RealTty tty(STDIN_FILENO, STDOUT_FILENO);
     std::optional<TerminalDevice> terminal;

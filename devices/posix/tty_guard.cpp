@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "clock.hpp"
+#include "terminal_modes.hpp"
 
 namespace orbitry::kit::tty {
 
@@ -30,14 +31,18 @@ termios g_saved{};
 int g_in = -1;
 int g_out = -1;
 volatile std::sig_atomic_t g_active = 0;
-volatile std::sig_atomic_t g_writing = 0;  // a write of a frame is under way
+volatile std::sig_atomic_t g_update_open = 0;  // a frame's synchronized update is not ended yet
 volatile std::sig_atomic_t g_resized = 0;
 volatile std::sig_atomic_t g_resumed = 0;
 int g_wake[2] = {-1, -1};
+// CAN, then the leave sequence: output dropped before the restore (see
+// drop_untaken_output) may have cut a sequence short, and CAN ends it.
 char g_leave[512];
 std::size_t g_leave_len = 0;
 std::string g_enter;
 bool g_installed = false;
+bool g_hangup_ignored = false;  // SIGHUP was ignored when the program started
+struct sigaction g_stop_action {};
 // A stack of its own for the handlers, so a stack overflow can still
 // restore the terminal.
 alignas(16) char g_signal_stack[64 * 1024];
@@ -63,6 +68,9 @@ constexpr int kEndSignals[] = {
     SIGLOST,
 #endif
 };
+
+// Default action: stop the process. Each gives the terminal back first.
+constexpr int kStopSignals[] = {SIGTSTP, SIGTTIN, SIGTTOU};
 
 const std::vector<int>& end_signals() {
     static const std::vector<int> list = [] {
@@ -101,6 +109,16 @@ bool write_until(int fd, const char* p, std::size_t n, std::int64_t deadline) no
     return true;
 }
 
+// Output the terminal has not taken yet is of no use once it is given
+// back: dropping it lets the restore through at once, even to a terminal
+// that stopped reading (whose buffer is full of frames).
+void drop_untaken_output() noexcept { ::tcflush(g_out, TCOFLUSH); }
+
+bool ignored_at_start(int sig) {
+    struct sigaction old {};
+    return sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN;
+}
+
 void wake() noexcept {
     const int saved = errno;
     const char c = 1;
@@ -123,12 +141,18 @@ void set_raw_mode() {
     // A read returns what has arrived; the program waits in poll().
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
-    if (::tcsetattr(g_in, TCSAFLUSH, &raw) != 0) throw std::runtime_error("cannot set the terminal to raw mode");
+    if (::tcsetattr(g_in, TCSAFLUSH, &raw) != 0) {
+        // A terminal hung up meanwhile (its hang-up also continues the
+        // program, which then takes the terminal again) ends the program as
+        // a hang-up does.
+        if (errno == EIO) hang_up();
+        throw std::runtime_error("cannot set the terminal to raw mode");
+    }
 }
 
 // The restore from a handler: never waits longer than kEndRestoreMs, even
-// for a terminal that stopped reading. The leave sequence goes out through a
-// non-blocking write; a frame cut off mid-sequence is ended by CAN first.
+// for a terminal that stopped reading. What the terminal has not taken is
+// dropped, then the leave sequence goes out through a non-blocking write.
 void give_back_bounded() noexcept {
     if (!g_active) return;
     g_active = 0;
@@ -136,7 +160,11 @@ void give_back_bounded() noexcept {
     const std::int64_t deadline = monotonic_ms() + kEndRestoreMs;
     const int flags = ::fcntl(g_out, F_GETFL);
     if (flags >= 0) ::fcntl(g_out, F_SETFL, flags | O_NONBLOCK);
-    bool sent = !g_writing || write_until(g_out, "\x18", 1, deadline);
+    drop_untaken_output();
+    // The end of an update a frame left open: the terminal may have taken
+    // its beginning, and would then hold the restore back too.
+    bool sent = !g_update_open || write_until(g_out, kEndUpdate.data(), kEndUpdate.size(), deadline);
+    g_update_open = 0;
     sent = sent && write_until(g_out, g_leave, g_leave_len, deadline);
     if (flags >= 0) ::fcntl(g_out, F_SETFL, flags);
 #ifdef TIOCOUTQ
@@ -164,24 +192,23 @@ void on_end(int sig) {
     ::_exit(128 + sig);
 }
 
-void on_stop(int) {
+// Ctrl+Z (SIGTSTP), and SIGTTIN or SIGTTOU however they came: the terminal
+// is given back, then the process stops.
+void on_stop(int sig) {
     const int saved = errno;
     give_back();
     // Stop for real, with the default action, then come back here on SIGCONT.
-    std::signal(SIGTSTP, SIG_DFL);
+    std::signal(sig, SIG_DFL);
     sigset_t set;
     sigemptyset(&set);
-    sigaddset(&set, SIGTSTP);
+    sigaddset(&set, sig);
     sigprocmask(SIG_UNBLOCK, &set, nullptr);
-    std::raise(SIGTSTP);
+    std::raise(sig);
     // Back from the stop (or never stopped, in an orphaned process group):
     // either way the program takes the terminal again.
     g_resumed = 1;
     wake();
-    struct sigaction sa {};
-    sa.sa_handler = on_stop;
-    sigemptyset(&sa.sa_mask);
-    sigaction(SIGTSTP, &sa, nullptr);
+    sigaction(sig, &g_stop_action, nullptr);
     errno = saved;
 }
 
@@ -195,13 +222,18 @@ void on_continue(int) {
     wake();
 }
 
-void install(int sig, void (*handler)(int), int flags) {
+struct sigaction action(void (*handler)(int), int flags) {
     struct sigaction sa {};
     sa.sa_handler = handler;
     sa.sa_flags = flags;
     sigemptyset(&sa.sa_mask);
     // A second ending signal waits for the first one's restore.
     for (int s : end_signals()) sigaddset(&sa.sa_mask, s);
+    return sa;
+}
+
+void install(int sig, void (*handler)(int), int flags) {
+    const struct sigaction sa = action(handler, flags);
     sigaction(sig, &sa, nullptr);
 }
 
@@ -218,14 +250,19 @@ void install_handlers() {
     stack.ss_size = sizeof g_signal_stack;
     ::sigaltstack(&stack, nullptr);
 
+    // A signal ignored when the program started (nohup's SIGHUP, a
+    // background job's SIGINT, a launcher's SIGTSTP) stays ignored.
+    g_hangup_ignored = ignored_at_start(SIGHUP);
     for (int sig : end_signals()) {
-        // A signal ignored when the program started (nohup's SIGHUP, a
-        // background job's SIGINT) stays ignored.
-        struct sigaction old {};
-        if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
-        install(sig, on_end, SA_ONSTACK);
+        if (!ignored_at_start(sig)) install(sig, on_end, SA_ONSTACK);
     }
-    install(SIGTSTP, on_stop, 0);
+    // A stop waits for another stop's restore; a call it cut short (the
+    // settings changed by a job in the background) goes on once continued.
+    g_stop_action = action(on_stop, SA_RESTART);
+    for (int sig : kStopSignals) sigaddset(&g_stop_action.sa_mask, sig);
+    for (int sig : kStopSignals) {
+        if (!ignored_at_start(sig)) sigaction(sig, &g_stop_action, nullptr);
+    }
     install(SIGWINCH, on_resize, SA_RESTART);
     install(SIGCONT, on_continue, SA_RESTART);
     std::atexit([] { give_back(); });
@@ -236,12 +273,13 @@ void install_handlers() {
 std::span<const int> ending_signals() noexcept { return end_signals(); }
 
 void take_over(int in_fd, int out_fd, std::string enter, std::string leave) {
-    if (leave.size() > sizeof g_leave) throw std::runtime_error("terminal restore sequence too long");
+    if (leave.size() + 1 > sizeof g_leave) throw std::runtime_error("terminal restore sequence too long");
     if (::tcgetattr(in_fd, &g_saved) != 0) throw std::runtime_error("cannot read the terminal settings");
     g_in = in_fd;
     g_out = out_fd;
-    std::memcpy(g_leave, leave.data(), leave.size());
-    g_leave_len = leave.size();
+    g_leave[0] = '\x18';
+    std::memcpy(g_leave + 1, leave.data(), leave.size());
+    g_leave_len = leave.size() + 1;
     g_enter = std::move(enter);
     install_handlers();
     take_back();
@@ -267,8 +305,10 @@ void give_back() noexcept {
     if (!g_active) return;
     const int saved = errno;
     // Still active while the leave sequence is written: an ending signal
-    // meanwhile (the terminal may not be reading) restores in its bounded way.
-    if (g_writing) write_until(g_out, "\x18", 1, -1);
+    // meanwhile restores in its bounded way.
+    drop_untaken_output();
+    if (g_update_open) write_until(g_out, kEndUpdate.data(), kEndUpdate.size(), -1);
+    g_update_open = 0;
     write_until(g_out, g_leave, g_leave_len, -1);
     g_active = 0;
     // TCSAFLUSH waits for the output and drops unread input, so no mouse
@@ -279,19 +319,28 @@ void give_back() noexcept {
 
 bool active() noexcept { return g_active != 0; }
 
+void hang_up() noexcept {
+    give_back();
+    if (!g_hangup_ignored) {
+        std::signal(SIGHUP, SIG_DFL);
+        std::raise(SIGHUP);
+    }
+    ::_exit(128 + SIGHUP);
+}
+
 ssize_t write_some(const char* bytes, std::size_t n) noexcept {
     sigset_t set, old;
     sigemptyset(&set);
     sigaddset(&set, SIGTSTP);
     sigprocmask(SIG_BLOCK, &set, &old);
-    g_writing = 1;
     const ssize_t w = ::write(g_out, bytes, n);
     const int saved = errno;
-    g_writing = 0;
     sigprocmask(SIG_SETMASK, &old, nullptr);
     errno = saved;
     return w;
 }
+
+void set_update_open(bool open) noexcept { g_update_open = open ? 1 : 0; }
 
 bool take_resized() noexcept {
     const bool r = g_resized != 0;

@@ -17,8 +17,10 @@ namespace orbitry::kit::tty {
 // Throws std::runtime_error when the terminal cannot be set up.
 void take_over(int in_fd, int out_fd, std::string enter, std::string leave);
 
-// Gives the terminal back: writes `leave`, waiting for the terminal as long
-// as it takes, and restores the saved settings. Safe to call more than once.
+// Gives the terminal back: drops the output the terminal has not taken
+// yet, writes `leave` (after CAN, which ends a sequence the drop cut short),
+// waiting for the terminal as long as it takes, and restores the saved
+// settings. Safe to call more than once.
 void give_back() noexcept;
 
 // After a stop and continue: raw mode and `enter` again.
@@ -27,12 +29,23 @@ void take_back();
 // Whether the terminal is taken over now.
 bool active() noexcept;
 
-// One write(2) of bytes to the terminal, with the stop signal held off so a
-// stop never lands inside a frame (the terminal would be given back with the
+// The terminal is gone: gives it back as far as possible, then ends the
+// process by SIGHUP's default action or, where SIGHUP was ignored when the
+// program started (nohup), with status 128 + SIGHUP.
+[[noreturn]] void hang_up() noexcept;
+
+// One write(2) of bytes to the terminal, with Ctrl+Z's stop held off so it
+// never lands inside a frame (the terminal would be given back with the
 // rest of the frame still to come). Ending signals are not held: they end
-// the program however long the write blocks. Returns what write(2) returns,
-// with errno set as it left it.
+// the program however long the write blocks; nor are SIGTTIN and SIGTTOU,
+// so that a job in the background stops at its write instead of drawing
+// over the shell. Returns what write(2) returns, with errno set as it left
+// it.
 ssize_t write_some(const char* bytes, std::size_t n) noexcept;
+
+// A frame that began a synchronized update is being written (see
+// Tty::set_update_open): giving the terminal back ends the update first.
+void set_update_open(bool open) noexcept;
 
 // Flags raised by the handlers and cleared by reading them.
 bool take_resized() noexcept;
@@ -44,9 +57,12 @@ int wakeup_fd() noexcept;
 void drain_wakeups() noexcept;
 
 // The signals handled as ending the program: every catchable signal whose
-// default action ends the process, the real-time ones included. Each restores the terminal (trying for at
+// default action ends the process, the real-time ones included. Each
+// restores the terminal (dropping what it has not taken, and trying for at
 // most kEndRestoreMs, so a terminal that stopped reading cannot hold the
 // program), then takes its default action: the status is 128 + the signal.
+// SIGTSTP, SIGTTIN and SIGTTOU give the terminal back and stop; SIGCONT
+// takes it again. A signal ignored when the program started stays ignored.
 std::span<const int> ending_signals() noexcept;
 inline constexpr int kEndRestoreMs = 60;
 

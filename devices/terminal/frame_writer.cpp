@@ -1,6 +1,7 @@
 // The diff writer: changed cells only, the cheapest cursor motion, colour
 // codes only where they change, runs of blanks erased where that is cheaper
-// than writing them, and a synchronized update around frames of several rows.
+// than writing them, and a synchronized update around frames of several rows
+// where the terminal has them.
 #include "frame_writer.hpp"
 
 #include <algorithm>
@@ -8,13 +9,11 @@
 
 #include "blink.hpp"
 #include "cp437.hpp"
+#include "terminal_modes.hpp"
 
 namespace orbitry::kit {
 
 namespace {
-
-constexpr char kBeginSync[] = "\x1b[?2026h";
-constexpr char kEndSync[] = "\x1b[?2026l";
 
 constexpr char kClearScreen[] = "\x1b[2J";
 
@@ -388,8 +387,12 @@ std::string FrameWriter::frame(const Screen& screen, bool blink_on) {
     shown_ = best.shown;
     pen_ = best.pen;
     cursor_on_ = best.cursor_on;
-    if (best.out.empty() || !several_rows) return best.out;
-    return kBeginSync + best.out + kEndSync;
+    last_update_ = style_.synchronized && several_rows && !best.out.empty();
+    if (!last_update_) return best.out;
+    std::string out(kBeginUpdate);
+    out += best.out;
+    out += kEndUpdate;
+    return out;
 }
 
 }  // namespace orbitry::kit

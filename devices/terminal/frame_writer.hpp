@@ -39,6 +39,9 @@ struct FrameStyle {
     // bold, which a later dark foreground (SGR 30-37) leaves on (the Linux
     // console): a dark foreground after a bright one switches bold off first.
     bool bright_is_bold = false;
+    // The terminal has synchronized updates (mode 2026): a frame of several
+    // rows is sent as one update, so it never shows half drawn.
+    bool synchronized = false;
 };
 
 // The SGR parameters that set foreground (or background) colour number
@@ -66,14 +69,19 @@ public:
     void invalidate();
 
     // The bytes that make the terminal show `screen`, cursor included;
-    // empty when the terminal already shows it. A frame that changes three
-    // rows or more is one synchronized update, so it never shows half
-    // drawn; smaller changes (a typed key's echo, a highlight moving to the
-    // next row) are written bare. blink_on
-    // is the software blink phase (ignored without software blink). The
-    // caller must write all of the bytes.
+    // empty when the terminal already shows it. With synchronized updates,
+    // a frame that changes three rows or more is one update; smaller
+    // changes (a typed key's echo, a highlight moving to the next row) are
+    // written bare. blink_on is the software blink phase (ignored without
+    // software blink). The caller must write all of the bytes.
     std::string frame(const Screen& screen, bool blink_on = true);
 
+    // Whether the last frame was one synchronized update (its bytes begin
+    // one and end it).
+    bool last_frame_is_update() const { return last_update_; }
+
+    // The terminal turned out to have synchronized updates, or not.
+    void set_synchronized(bool on) { style_.synchronized = on; }
 
 private:
     using Cells = std::array<Cell, kRows * kCols>;
@@ -125,6 +133,7 @@ private:
     Cells shown_{};
     Pen pen_;
     int cursor_on_ = -1;    // cursor visibility shown: 1, 0, or -1 when unknown
+    bool last_update_ = false;
     Cells next_{};          // the cells this frame shows
     bool cursor_visible_ = false;  // the cursor this frame shows
     Position cursor_{1, 1};

@@ -15,6 +15,8 @@ namespace {
 using namespace keys;
 // Longest parameter string kept; longer ones are still swallowed whole.
 constexpr std::size_t kMaxParams = 32;
+// Longest control string kept as an answer; longer ones are swallowed whole.
+constexpr std::size_t kMaxString = 256;
 
 // Scan code of the key of a final letter shared by the CSI and SS3 forms
 // (with rxvt's lower-case letters for shifted and control arrows); 0 if none.
@@ -108,6 +110,8 @@ void KeyDecoder::add(std::uint8_t b) {
             if (b >= 'A' && b <= 'E') extended(kF1 + (b - 'A'));
             state_ = State::ground;
             break;
+        case State::string: string(b); break;
+        case State::string_esc: string_esc(b); break;
     }
 }
 
@@ -154,6 +158,13 @@ void KeyDecoder::esc(std::uint8_t b) {
         case '[': state_ = State::csi; return;
         case 'O': state_ = State::ss3; return;
         case kEsc: key(character(kEsc)); return;  // Esc, and another sequence begins
+        // Control strings: the terminal's answers come as DCS (ESC P); OSC,
+        // SOS, PM and APC are swallowed the same way.
+        case 'P': case ']': case 'X': case '^': case '_':
+            keep_string_ = b == 'P';
+            string_.clear();
+            state_ = State::string;
+            return;
         default:
             // Alt with a key, or an unknown two-byte sequence: swallowed.
             state_ = State::ground;
@@ -169,8 +180,10 @@ void KeyDecoder::csi(std::uint8_t b) {
     if (b >= 0x40 && b <= 0x7E) {
         state_ = State::ground;
         if (!params_overflow_) dispatch_csi(static_cast<char>(b));
-    } else if (b == '$' && !params_.empty()) {
-        // rxvt's shifted keys end in '$' (ESC [ 2 $).
+    } else if (b == '$' && !params_.empty() &&
+               params_.find_first_not_of("0123456789") == std::string::npos) {
+        // rxvt's shifted keys end in '$' (ESC [ 2 $); elsewhere it is an
+        // intermediate byte, as in a mode report (ESC [ ? 2026 ; 2 $ y).
         state_ = State::ground;
         if (!params_overflow_) dispatch_csi('$');
     } else if (b >= 0x20 && b <= 0x3F) {
@@ -196,11 +209,50 @@ void KeyDecoder::ss3(std::uint8_t b) {
     }
 }
 
+// Inside a control string: everything up to its end is swallowed; CAN and
+// SUB cancel it, as terminals do.
+void KeyDecoder::string(std::uint8_t b) {
+    switch (b) {
+        case kEsc: state_ = State::string_esc; return;
+        case 0x07:  // BEL ends an OSC in xterm's form, and is taken for any string
+            state_ = State::ground;
+            if (keep_string_) reply(TerminalReply::Kind::dcs, std::move(string_));
+            return;
+        case 0x18: case 0x1a: state_ = State::ground; return;
+        default:
+            if (string_.size() < kMaxString) string_ += static_cast<char>(b);
+            else keep_string_ = false;
+            return;
+    }
+}
+
+void KeyDecoder::string_esc(std::uint8_t b) {
+    if (b == '\\') {
+        state_ = State::ground;
+        if (keep_string_) reply(TerminalReply::Kind::dcs, std::move(string_));
+        return;
+    }
+    // Any other Esc ends the string and begins a sequence of its own.
+    state_ = State::esc;
+    if (b != kEsc) esc(b);
+}
+
+void KeyDecoder::reply(TerminalReply::Kind kind, std::string text) {
+    if (replies_.size() == kMaxReplies) replies_.pop_front();
+    replies_.push_back(TerminalReply{kind, std::move(text)});
+}
+
 void KeyDecoder::dispatch_csi(char final) {
     if (!params_.empty() && params_[0] == '<') {
         if (auto m = decode_sgr_mouse(std::string_view(params_).substr(1), final)) {
             out_.push_back(InputEvent::of_mouse(*m));
         }
+        return;
+    }
+    // The answers the program asks for: device attributes (ESC [ ? ... c)
+    // and mode reports (ESC [ ? ... $ y).
+    if (!params_.empty() && params_[0] == '?' && (final == 'c' || (final == 'y' && params_.back() == '$'))) {
+        reply(TerminalReply::Kind::csi, params_ + final);
         return;
     }
     // Private and intermediate forms (replies, paste markers...) are swallowed.
@@ -251,6 +303,13 @@ std::optional<InputEvent> KeyDecoder::take() {
     InputEvent e = std::move(out_.front());
     out_.pop_front();
     return e;
+}
+
+std::optional<TerminalReply> KeyDecoder::take_reply() {
+    if (replies_.empty()) return std::nullopt;
+    TerminalReply r = std::move(replies_.front());
+    replies_.pop_front();
+    return r;
 }
 
 }  // namespace orbitry::kit

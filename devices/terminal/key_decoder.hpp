@@ -1,7 +1,9 @@
 // The key decoder: terminal input bytes in, keys in the PC convention and
-// mouse reports out. It does no I/O and reads no clock: the caller feeds the
-// bytes as they come and tells it how long the input has been quiet, so a
-// lone Esc is told from the start of a sequence by an explicit timeout.
+// mouse reports out, and the terminal's answers to the program's queries
+// set apart, never as keys. It does no I/O and reads no clock: the caller
+// feeds the bytes as they come and tells it how long the input has been
+// quiet, so a lone Esc is told from the start of a sequence by an explicit
+// timeout.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +16,16 @@
 #include "charset.hpp"
 
 namespace orbitry::kit {
+
+// An answer of the terminal: a report of a mode (ESC [ ? 2026 ; 2 $ y), its
+// device attributes (ESC [ ? 64 ; 1 c), or a control string (ESC P ... ESC \).
+struct TerminalReply {
+    enum class Kind { csi, dcs };
+    Kind kind = Kind::csi;
+    // A report's parameters, intermediates and final byte ("?2026;2$y"), or
+    // a control string's contents ("1$r0;38:2::1:2:3m", ">|XTerm(379)").
+    std::string text;
+};
 
 class KeyDecoder {
 public:
@@ -44,14 +56,24 @@ public:
     // The next decoded event (a key or a mouse report), oldest first.
     std::optional<InputEvent> take();
 
+    // The next answer of the terminal, oldest first. Only the newest
+    // kMaxReplies are kept for a caller that does not take them.
+    std::optional<TerminalReply> take_reply();
+    static constexpr std::size_t kMaxReplies = 16;
+
 private:
-    enum class State { ground, utf8, esc, csi, ss3, x10, linux_fkey };
+    // string: inside a control string (ESC P, ESC ], ESC X, ESC ^, ESC _),
+    // which ends at ESC \ or BEL; string_esc: an Esc inside one.
+    enum class State { ground, utf8, esc, csi, ss3, x10, linux_fkey, string, string_esc };
 
     void ground(std::uint8_t b);
     void utf8(std::uint8_t b);
     void esc(std::uint8_t b);
     void csi(std::uint8_t b);
     void ss3(std::uint8_t b);
+    void string(std::uint8_t b);
+    void string_esc(std::uint8_t b);
+    void reply(TerminalReply::Kind kind, std::string text);
     void dispatch_csi(char final);
     void dispatch_ss3(char final);
     void key(std::string k) { out_.push_back(InputEvent::of_key(std::move(k))); }
@@ -68,7 +90,10 @@ private:
     int utf8_len_ = 0;
     std::uint8_t x10_[3] = {};
     int x10_count_ = 0;
+    bool keep_string_ = false;   // the control string is a DCS, an answer kept
+    std::string string_;         // its contents so far
     std::deque<InputEvent> out_;
+    std::deque<TerminalReply> replies_;
 };
 
 }  // namespace orbitry::kit

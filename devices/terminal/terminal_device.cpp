@@ -7,17 +7,28 @@
 #include "size_hold.hpp"
 #include "size_notice_bytes.hpp"
 #include "terminal_modes.hpp"
+#include "terminal_query.hpp"
 
 namespace orbitry::kit {
+
+namespace {
+
+FrameStyle style_of(const TerminalKind& kind) {
+    return FrameStyle{kind.software_blink, kind.bce,           kind.truecolor,
+                      kind.charset,        kind.linux_console, kind.synchronized};
+}
+
+}  // namespace
 
 TerminalDevice::TerminalDevice(Tty& tty, TerminalKind kind)
     : tty_(tty),
       kind_(kind),
-      writer_(FrameStyle{kind.software_blink, kind.bce, kind.truecolor, kind.charset, kind.linux_console}),
+      writer_(style_of(kind)),
       decoder_(kind.esc_delay_ms, kind.charset),
       bell_(kind.linux_console) {
     const std::vector<TerminalMode> modes = terminal_modes(kind);
     tty_.start(enter_sequence(modes), leave_sequence(modes));
+    ask_terminal();
 }
 
 TerminalDevice::~TerminalDevice() { restore(); }
@@ -29,10 +40,49 @@ std::int64_t TerminalDevice::now_ms() { return tty_.now_ms(); }
 bool TerminalDevice::blinking() const { return kind_.software_blink && blink_.blinks(); }
 
 // ---------------------------------------------------------------------------
+// The start-up questions
+// ---------------------------------------------------------------------------
+
+// The queries go out at once; where they decide the first frame it waits
+// for the last answer, or the deadline on a terminal that stays silent.
+// Keys typed meanwhile are kept; answers that come later are read (and
+// set apart from the keys) by the key decoder like any other input.
+void TerminalDevice::ask_terminal() {
+    const StartQueries queries = start_queries(kind_);
+    if (queries.bytes.empty()) return;
+    send(queries.bytes);
+    if (!queries.wait) return;
+    starting_ = true;
+    const std::int64_t deadline = now_ms() + kAnswerDeadlineMs;
+    for (std::int64_t now = now_ms(); !answered_ && now < deadline; now = now_ms()) {
+        if (tty_.wait(true, false, static_cast<int>(deadline - now)).input) read_input(false);
+    }
+    starting_ = false;
+    writer_ = FrameWriter(style_of(kind_));
+}
+
+// Answers while the first frame waits may change how frames are drawn;
+// later ones only switch synchronized updates on (or off), which changes
+// no cell.
+void TerminalDevice::take_replies() {
+    while (const std::optional<TerminalReply> reply = decoder_.take_reply()) {
+        TerminalKind told = kind_;
+        if (read_reply(told, *reply)) answered_ = true;
+        if (starting_) {
+            kind_ = told;
+        } else {
+            kind_.synchronized = told.synchronized;
+            writer_.set_synchronized(told.synchronized);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Output
 // ---------------------------------------------------------------------------
 
-void TerminalDevice::send(const std::string& bytes) {
+// Writes all of bytes; false when the terminal took only part of them.
+bool TerminalDevice::send(const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const TtyIo io = tty_.write(bytes.data() + done, bytes.size() - done);
@@ -45,14 +95,24 @@ void TerminalDevice::send(const std::string& bytes) {
                 // The frame is cut short: what the terminal shows is not
                 // known any more, so the next frame draws everything.
                 writer_.invalidate();
-                return;
+                return false;
             case TtyIo::Status::closed: tty_.hang_up();
         }
     }
+    return true;
+}
+
+// Sends a frame; one that is a synchronized update stays open for the
+// restore until all of it went out (a cut one is ended by the next frame,
+// or by the restore).
+void TerminalDevice::send_update(const std::string& bytes, bool update) {
+    if (update) tty_.set_update_open(true);
+    if (send(bytes) && update) tty_.set_update_open(false);
 }
 
 void TerminalDevice::draw() {
-    send(writer_.frame(last_, blink_.draw_at(now_ms())));
+    const std::string bytes = writer_.frame(last_, blink_.draw_at(now_ms()));
+    send_update(bytes, writer_.last_frame_is_update());
 }
 
 void TerminalDevice::present(const Screen& screen) {
@@ -90,7 +150,10 @@ bool TerminalDevice::service() {
 
 void TerminalDevice::hold_while_too_small() {
     kit::hold_while_too_small(
-        [this] { return tty_.size(); }, [this](TtySize small) { send(size_notice(small.width, small.height)); },
+        [this] { return tty_.size(); },
+        [this](TtySize small) {
+            send_update(size_notice(small.width, small.height, kind_.synchronized), kind_.synchronized);
+        },
         [this](TtySize) {
             // A resize or a continue after a stop may change it; Ctrl+C
             // still ends the program.
@@ -113,32 +176,15 @@ void TerminalDevice::hold_while_too_small() {
 // Input and waiting
 // ---------------------------------------------------------------------------
 
-// While the program pauses, the queue is the keyboard buffer: no more than
-// kHeldKeys keys (the newest beyond them dropped). Mouse reports take no
-// room there; plain motion is merged into the motion before it, as only
-// the pointer's last place matters.
-void TerminalDevice::hold(InputEvent event) {
-    if (event.kind == InputEvent::Kind::key) {
-        if (!held_keys_full(events_)) events_.push_back(std::move(event));
-        return;
-    }
-    const auto plain_motion = [](const InputEvent& e) {
-        return e.kind == InputEvent::Kind::mouse && e.mouse.pressed == MouseButton::none;
-    };
-    if (plain_motion(event) && !events_.empty() && plain_motion(events_.back())) {
-        events_.back() = std::move(event);
-        return;
-    }
-    events_.push_back(std::move(event));
-}
-
-// Moves decoded events to the queue; while holding, as hold() allows.
+// Moves decoded events to the queue (while holding, the queue is the
+// keyboard buffer: held_keys.hpp), and reads the terminal's answers.
 void TerminalDevice::collect(bool holding) {
+    take_replies();
     while (auto event = decoder_.take()) {
         if (holding) {
-            hold(std::move(*event));
+            events_.hold(std::move(*event));
         } else {
-            events_.push_back(std::move(*event));
+            events_.push(std::move(*event));
         }
     }
 }
@@ -178,11 +224,7 @@ std::optional<InputEvent> TerminalDevice::next_event(Deadline deadline) {
     bool looked = false;
     while (true) {
         if (service()) return InputEvent::of_resize();
-        if (!events_.empty()) {
-            InputEvent e = std::move(events_.front());
-            events_.pop_front();
-            return e;
-        }
+        if (auto e = events_.take()) return e;
         if (looked && deadline && now_ms() >= *deadline) return std::nullopt;
         wait_step(deadline, false);
         looked = true;
@@ -191,8 +233,9 @@ std::optional<InputEvent> TerminalDevice::next_event(Deadline deadline) {
 
 void TerminalDevice::pause(int ms) {
     const std::int64_t deadline = now_ms() + std::max(ms, 0);
-    // Keys beyond the buffer already queued (a paste read in one go) go too.
-    keep_held_keys(events_);
+    // Keys and presses beyond the buffer already queued (a paste read in
+    // one go) go too.
+    events_.trim();
     while (true) {
         service();
         if (now_ms() >= deadline) return;

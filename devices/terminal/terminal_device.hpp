@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <optional>
 
 #include "blink.hpp"
@@ -23,17 +22,21 @@ namespace orbitry::kit {
 class TerminalDevice : public Device {
 public:
     // While the program pauses (for a tone to end, for an animation step)
-    // the device goes on reading and holds at most this many keys, as a PC
-    // keyboard buffer does; further ones are dropped, so a held key or a
-    // paste into a list leaves no more than this much work behind. While
-    // the program reads (a prompt), every key is kept.
+    // the device goes on reading and holds at most this many keys and mouse
+    // presses, as a PC keyboard buffer does; further ones are dropped, so a
+    // held key, a paste or a flood of clicks into a list leaves no more than
+    // this much work behind. While the program reads (a prompt), every key
+    // is kept.
     static constexpr std::size_t kHeldKeys = kit::kHeldKeys;
     // Software blink: each phase lasts this long (4 phase changes a second).
     static constexpr std::int64_t kBlinkPhaseMs = BlinkPhase::kPhaseMs;
 
     // Takes the terminal behind tty over (raw mode, alternate screen,
-    // autowrap off, cursor hidden, mouse reporting on). tty must outlive the
-    // device. Throws std::runtime_error when the terminal cannot be set up.
+    // autowrap off, cursor hidden, mouse reporting on) and asks it what the
+    // environment left open (start_queries), waiting for the answers that
+    // decide the first frame at most kAnswerDeadlineMs. tty must outlive
+    // the device. Throws std::runtime_error when the terminal cannot be set
+    // up.
     TerminalDevice(Tty& tty, TerminalKind kind);
     // Gives the terminal back as it was.
     ~TerminalDevice() override;
@@ -53,16 +56,21 @@ public:
     std::int64_t now_ms() override;
     bool has_mouse() override { return true; }
 
+    // What the terminal was found to be (after the start-up answers).
+    const TerminalKind& kind() const { return kind_; }
+
 private:
+    void ask_terminal();
+    void take_replies();
     bool service();
     void hold_while_too_small();
     void draw();
     // Whether the device blinks cells itself and the screen has some.
     bool blinking() const;
-    void send(const std::string& bytes);
+    bool send(const std::string& bytes);
+    void send_update(const std::string& bytes, bool update);
     void read_input(bool holding);
     void collect(bool holding);
-    void hold(InputEvent event);
     void wait_step(Deadline until, bool holding);
 
     Tty& tty_;
@@ -70,11 +78,13 @@ private:
     FrameWriter writer_;
     KeyDecoder decoder_;
     Bell bell_;
-    std::deque<InputEvent> events_;  // decoded, not yet delivered
+    InputBuffer events_;  // decoded, not yet delivered
     Screen last_{};
     bool have_last_ = false;
     BlinkPhase blink_;           // software blink
     bool size_checked_ = false;  // the terminal's size was looked at once
+    bool starting_ = false;      // the first frame waits for the answers
+    bool answered_ = false;      // the terminal's last answer has come
     std::int64_t last_byte_ms_ = 0;
 };
 

@@ -11,6 +11,13 @@
 
 namespace orbitry::kit {
 
+// The halves of a synchronized update (mode 2026): a terminal that has the
+// mode shows nothing of what comes between them until the second arrives.
+// Sent only to a terminal that reports the mode, and the second half only
+// to end an update the first one began.
+inline constexpr std::string_view kBeginUpdate = "\x1b[?2026h";
+inline constexpr std::string_view kEndUpdate = "\x1b[?2026l";
+
 // One mode: `on` is written on entry (empty for a state that frames set as
 // they go, such as the colours), `off` on leaving.
 struct TerminalMode {

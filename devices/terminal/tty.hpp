@@ -57,6 +57,13 @@ public:
     // a signal that ends it, however long the terminal takes.
     virtual TtyIo write(const char* bytes, std::size_t n) = 0;
 
+    // A frame that began a synchronized update is being written (true), or
+    // has been written whole (false). Every way out while one is open
+    // (stop(), an ending signal, a stop) ends the update before `leave`,
+    // so the terminal shows what it held back; no other way out sends the
+    // update's end.
+    virtual void set_update_open(bool open) = 0;
+
     // Sleeps until input can be read (when asked for), output can be
     // written (when asked for), a notice is raised or timeout_ms have passed;
     // a negative timeout waits with no limit.

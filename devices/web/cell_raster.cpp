@@ -1,5 +1,6 @@
 // The rasterizer: the VGA palette, the shapes of the box-drawing, block and
-// shade characters, and drawing only the cells whose look changed.
+// shade characters, and drawing only the cells whose look changed, at the
+// cell size the page asks for.
 #include "cell_raster.hpp"
 
 #include <algorithm>
@@ -142,10 +143,19 @@ bool blink_shows(const Cell& cell) {
     return std::any_of(b.begin(), b.end(), [](std::uint8_t row) { return row != 0; });
 }
 
-CellRaster::CellRaster() : pixels_(static_cast<std::size_t>(kPixelWidth * kPixelHeight), palette_pixel(0)) {}
+CellRaster::CellRaster(int cell_width) { set_cell_width(cell_width); }
 
-DirtyRows CellRaster::draw(const Screen& screen, bool text_on, bool cursor_on) {
-    int first = kRows, last = -1;
+void CellRaster::set_cell_width(int cell_width) {
+    cell_width_ = std::clamp(cell_width, 1, kMaxCellWidth);
+    const int cell_height = 2 * cell_width_;
+    for (int x = 0; x <= kCellWidth; ++x) column_at_[static_cast<std::size_t>(x)] = x * cell_width_ / kCellWidth;
+    for (int y = 0; y <= kCellHeight; ++y) row_at_[static_cast<std::size_t>(y)] = y * cell_height / kCellHeight;
+    pixels_.assign(static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()), palette_pixel(0));
+    looks_.fill(Look{});
+}
+
+DirtyRect CellRaster::draw(const Screen& screen, bool text_on, bool cursor_on) {
+    int first = kRows, last = -1, left = kCols, right = -1;
     for (int row = 1; row <= kRows; ++row) {
         for (int col = 1; col <= kCols; ++col) {
             Look look{blink_shown(screen.at(row, col), text_on),
@@ -156,23 +166,48 @@ DirtyRows CellRaster::draw(const Screen& screen, bool text_on, bool cursor_on) {
             was = look;
             first = std::min(first, row - 1);
             last = std::max(last, row - 1);
+            left = std::min(left, col - 1);
+            right = std::max(right, col - 1);
         }
     }
     if (last < 0) return {};
-    return {first * kCellHeight, (last - first + 1) * kCellHeight};
+    const int cell_height = 2 * cell_width_;
+    return {left * cell_width_, first * cell_height, (right - left + 1) * cell_width_,
+            (last - first + 1) * cell_height};
 }
 
 void CellRaster::paint(int row, int col, const Look& look) {
     const std::uint32_t fg = palette_pixel(look.cell.attr & 15);
     const std::uint32_t bg = palette_pixel((look.cell.attr >> 4) & 7);
-    const auto bitmap = glyph_bitmap(look.cell.ch);
-    const int x0 = (col - 1) * kCellWidth;
-    const int y0 = (row - 1) * kCellHeight;
+    const int x0 = (col - 1) * cell_width_;
+    const int y0 = (row - 1) * 2 * cell_width_;
+    const int stride = width();
+    const std::uint8_t ch = look.cell.ch;
+    const bool shade = ch >= 176 && ch <= 178;
+    const auto bitmap = glyph_bitmap(ch);
+    // Shades at the device's pixels, in blocks of the whole step nearest the
+    // cell's eighth, in screen coordinates so that neighbours continue the pattern.
+    const int step = std::max(1, cell_width_ / kCellWidth);
     for (int y = 0; y < kCellHeight; ++y) {
         std::uint8_t bits = bitmap[static_cast<std::size_t>(y)];
-        if (look.cursor && y >= kCursorTop) bits = 0xFF;
-        std::uint32_t* out = &pixels_[static_cast<std::size_t>((y0 + y) * kPixelWidth + x0)];
-        for (int x = 0; x < kCellWidth; ++x) out[x] = (bits & (0x80 >> x)) ? fg : bg;
+        const bool cursor = look.cursor && y >= kCursorTop;
+        if (cursor) bits = 0xFF;
+        for (int dy = row_at_[static_cast<std::size_t>(y)]; dy < row_at_[static_cast<std::size_t>(y) + 1]; ++dy) {
+            std::uint32_t* out = &pixels_[static_cast<std::size_t>((y0 + dy) * stride + x0)];
+            if (shade && !cursor) {
+                const std::uint8_t line = bitmap[static_cast<std::size_t>(((y0 + dy) / step) % kCellHeight)];
+                for (int dx = 0; dx < cell_width_; ++dx) {
+                    out[dx] = (line & (0x80 >> (((x0 + dx) / step) % kCellWidth))) ? fg : bg;
+                }
+                continue;
+            }
+            for (int x = 0; x < kCellWidth; ++x) {
+                const std::uint32_t colour = (bits & (0x80 >> x)) ? fg : bg;
+                for (int dx = column_at_[static_cast<std::size_t>(x)]; dx < column_at_[static_cast<std::size_t>(x) + 1]; ++dx) {
+                    out[dx] = colour;
+                }
+            }
+        }
     }
 }
 

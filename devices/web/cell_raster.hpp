@@ -1,7 +1,10 @@
-// Turns the cell screen into the page's pixels: 80 x 25 cells of 8 x 16
-// pixels in the VGA palette, with the blink and the cursor in their phase.
+// Turns the cell screen into the page's pixels: 80 x 25 cells in the VGA
+// palette, with the blink and the cursor in their phase. A cell is w x 2w
+// device pixels (8 x 16 unless the page asks for another width): each pixel
+// of a glyph's 8 x 16 pattern becomes a block of whole device pixels, and
+// the shades are drawn at the device's own pixels, so nothing is blended.
 // Only cells whose look changed are drawn again, and the caller learns which
-// pixel rows to hand to the canvas.
+// rectangle to hand to the canvas.
 #pragma once
 
 #include <array>
@@ -16,6 +19,8 @@ inline constexpr int kCellWidth = 8;
 inline constexpr int kCellHeight = 16;
 inline constexpr int kPixelWidth = kCols * kCellWidth;    // 640
 inline constexpr int kPixelHeight = kRows * kCellHeight;  // 400
+// The widest cell drawn: 80 cells of 48 device pixels are 3,840 across.
+inline constexpr int kMaxCellWidth = 48;
 
 // The sixteen colours as canvas pixels (bytes R, G, B, A in memory order).
 std::uint32_t palette_pixel(int colour);
@@ -29,23 +34,33 @@ std::array<std::uint8_t, kCellHeight> glyph_bitmap(std::uint8_t ch);
 // glyph has pixels in a colour other than the background.
 bool blink_shows(const Cell& cell);
 
-// A band of pixel rows [first, first + count); count 0 when nothing changed.
-struct DirtyRows {
-    int first = 0;
-    int count = 0;
+// A rectangle of pixels; empty (width 0) when nothing changed.
+struct DirtyRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool empty() const { return width == 0; }
 };
 
 class CellRaster {
 public:
-    CellRaster();
+    explicit CellRaster(int cell_width = kCellWidth);
+
+    // Cells of cell_width x 2 * cell_width device pixels (clamped to 1 to
+    // kMaxCellWidth); a new width draws everything again at the next draw.
+    void set_cell_width(int cell_width);
+    int cell_width() const { return cell_width_; }
+    int width() const { return kCols * cell_width_; }
+    int height() const { return kRows * 2 * cell_width_; }
 
     // Draws every cell of screen whose look differs from what was drawn:
     // blinking cells show their glyph only while text_on, the cursor (two
     // rows at the foot of its cell, in the cell's foreground) only while
-    // screen.cursor_visible and cursor_on. Returns the rows that changed.
-    DirtyRows draw(const Screen& screen, bool text_on, bool cursor_on);
+    // screen.cursor_visible and cursor_on. Returns what changed.
+    DirtyRect draw(const Screen& screen, bool text_on, bool cursor_on);
 
-    // 640 x 400 pixels, row by row.
+    // width() x height() pixels, row by row.
     const std::vector<std::uint32_t>& pixels() const { return pixels_; }
 
 private:
@@ -58,6 +73,10 @@ private:
     };
     void paint(int row, int col, const Look& look);
 
+    int cell_width_ = kCellWidth;
+    // Where pattern column x (row y) starts in the cell, in device pixels; [8] ([16]) is the cell's size.
+    std::array<int, kCellWidth + 1> column_at_{};
+    std::array<int, kCellHeight + 1> row_at_{};
     std::vector<std::uint32_t> pixels_;
     std::array<Look, kRows * kCols> looks_{};
 };

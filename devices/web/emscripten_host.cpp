@@ -5,6 +5,7 @@
 #include <emscripten.h>
 
 #include <string>
+#include <vector>
 
 #include "clock.hpp"
 #include "edition.hpp"
@@ -15,8 +16,14 @@ namespace {
 
 // --- the page, as the device sees it ------------------------------------------
 
-EM_JS(void, page_show, (const std::uint32_t* pixels, int first, int count), {
-    Module.page.show(HEAPU8, pixels, first, count);
+EM_JS(void, page_show, (const std::uint32_t* pixels, int width, int x, int y, int w, int h), {
+    Module.page.show(HEAPU8, pixels, width, x, y, w, h);
+});
+
+// The blink marks as numbers: the cursor's six (shown, row, column, colour,
+// background, in a run), then four a run (row, column, length, background).
+EM_JS(void, page_blinks, (const int* marks, int count), {
+    Module.page.blinks(HEAP32.subarray(marks >> 2, (marks >> 2) + count));
 });
 
 // The program sleeps here (ASYNCIFY) until the page wakes it.
@@ -24,11 +31,14 @@ EM_JS(void, page_wait, (int timeout_ms), {
     return Asyncify.handleSleep(function(wake) { Module.page.wait(timeout_ms, wake); });
 });
 
+// And here for a pause, which the page holds while it is hidden.
+EM_JS(void, page_sleep, (int ms), {
+    return Asyncify.handleSleep(function(wake) { Module.page.sleep(ms, wake); });
+});
+
 EM_JS(double, page_audio_now, (), { return Module.page.audioNow(); });
 
 EM_JS(void, page_play, (int hz, double start, int ms), { Module.page.play(hz, start, ms); });
-
-EM_JS(void, page_blink_timer, (int period_ms), { Module.page.blinkTimer(period_ms); });
 
 EM_JS(void, page_started, (), { Module.page.started(); });
 
@@ -38,13 +48,20 @@ EM_JS(void, page_ended, (int status, const char* message), {
 
 class EmscriptenHost : public orbitry::kit::web::PageHost {
 public:
-    void show(const std::uint32_t* pixels, int first, int count) override { page_show(pixels, first, count); }
+    void show(const std::uint32_t* pixels, int width, orbitry::kit::web::DirtyRect r) override {
+        page_show(pixels, width, r.x, r.y, r.width, r.height);
+    }
+    void blinks(const orbitry::kit::web::BlinkMarks& m) override {
+        std::vector<int> numbers = {m.cursor ? 1 : 0, m.cursor_row, m.cursor_col, m.cursor_colour,
+                                    m.cursor_background, m.cursor_in_run ? 1 : 0};
+        for (const auto& run : m.runs) numbers.insert(numbers.end(), {run.row, run.col, run.length, run.background});
+        page_blinks(numbers.data(), static_cast<int>(numbers.size()));
+    }
     void wait(int timeout_ms) override { page_wait(timeout_ms); }
-    void sleep(int ms) override { emscripten_sleep(static_cast<unsigned>(ms)); }
+    void sleep(int ms) override { page_sleep(ms); }
     std::int64_t now_ms() override { return orbitry::kit::monotonic_ms(); }
     double audio_now() override { return page_audio_now(); }
     void play(int hz, double start, int ms) override { page_play(hz, start, ms); }
-    void blink_timer(bool running) override { page_blink_timer(running ? orbitry::kit::web::kBlinkTickMs : 0); }
 };
 
 EmscriptenHost host;
@@ -81,7 +98,8 @@ EMSCRIPTEN_KEEPALIVE void orbitry_mouse(int pressed, int button, double x, doubl
 
 EMSCRIPTEN_KEEPALIVE void orbitry_resize() { device.resized(); }
 
-EMSCRIPTEN_KEEPALIVE void orbitry_blink() { device.blink_tick(); }
+// The canvas's cells are now cell_width device pixels wide (twice as high).
+EMSCRIPTEN_KEEPALIVE void orbitry_cell_width(int cell_width) { device.set_cell_width(cell_width); }
 
 // The screen as 25 lines of 80 glyphs (UTF-8), one after another.
 EMSCRIPTEN_KEEPALIVE const char* orbitry_text() {

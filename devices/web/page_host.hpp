@@ -1,9 +1,12 @@
 // What the web device needs of the page: the thin layer over the browser
-// (canvas, timers, Web Audio). The emscripten build implements it in
+// (canvas, blinking over it, timers, Web Audio). The emscripten build implements it in
 // emscripten_host.cpp; the unit tests implement it with a fake that records.
 #pragma once
 
 #include <cstdint>
+
+#include "blink_marks.hpp"
+#include "cell_raster.hpp"
 
 namespace orbitry::kit::web {
 
@@ -11,14 +14,20 @@ class PageHost {
 public:
     virtual ~PageHost() = default;
 
-    // Hand pixel rows [first, first + count) of the 640 x 400 image to the canvas.
-    virtual void show(const std::uint32_t* pixels, int first, int count) = 0;
+    // Hand the rectangle rect of the image (width pixels a row, row by row
+    // from pixels) to the canvas.
+    virtual void show(const std::uint32_t* pixels, int width, DirtyRect rect) = 0;
+
+    // What blinks now (blink_marks.hpp): the page blinks it over the canvas,
+    // the cursor starting in its shown phase wherever it has moved.
+    virtual void blinks(const BlinkMarks& marks) = 0;
 
     // Sleep until the page queues an event or timeout_ms pass (a negative
     // timeout: until an event). The page stays responsive meanwhile.
     virtual void wait(int timeout_ms) = 0;
 
-    // Sleep ms milliseconds; events that arrive meanwhile stay queued.
+    // Sleep ms milliseconds of the page being shown (a hidden page's time
+    // does not count); events that arrive meanwhile stay queued.
     virtual void sleep(int ms) = 0;
 
     // A monotonic clock in milliseconds.
@@ -27,9 +36,6 @@ public:
     // The audio clock in seconds, and a square wave of hz from start for ms.
     virtual double audio_now() = 0;
     virtual void play(int hz, double start, int ms) = 0;
-
-    // Start or stop the page's blink timer, which calls WebDevice::blink_tick.
-    virtual void blink_timer(bool running) = 0;
 };
 
 }  // namespace orbitry::kit::web

@@ -14,11 +14,6 @@ namespace {
 constexpr std::size_t kQueueLimit = 256;
 }  // namespace
 
-bool screen_blinks(const Screen& screen) {
-    return screen.cursor_visible ||
-           std::any_of(screen.cells.begin(), screen.cells.end(), [](const Cell& c) { return blink_shows(c); });
-}
-
 // ---------------------------------------------------------------------------
 // Events from the page
 // ---------------------------------------------------------------------------
@@ -45,14 +40,15 @@ void WebDevice::mouse_pressed(int button, double x, double y, double w, double h
 
 void WebDevice::resized() { push(InputEvent::of_resize()); }
 
-void WebDevice::blink_tick() {
-    ++text_ticks_;
-    ++cursor_ticks_;
+void WebDevice::set_cell_width(int cell_width) {
+    if (cell_width == raster_.cell_width()) return;
+    raster_.set_cell_width(cell_width);
     redraw();
 }
 
 void WebDevice::await_restart() {
     queue_.clear();
+    catch_up();
     for (;;) {
         host_.wait(-1);
         while (!queue_.empty()) {
@@ -72,25 +68,31 @@ void WebDevice::await_restart() {
 // ---------------------------------------------------------------------------
 
 void WebDevice::present(const Screen& screen) {
-    // The cursor shows at once where typing goes, then blinks.
-    if (screen.cursor_row != shown_.cursor_row || screen.cursor_col != shown_.cursor_col ||
-        screen.cursor_visible != shown_.cursor_visible) {
-        cursor_ticks_ = 0;
-    }
     shown_ = screen;
-    redraw();
+    // With more events queued the program is about to change the screen
+    // again: it is drawn once they are taken (a paste draws once, not a
+    // frame a character).
+    if (queue_.empty()) {
+        redraw();
+    } else {
+        behind_ = true;
+    }
+}
+
+void WebDevice::catch_up() {
+    if (behind_) redraw();
 }
 
 void WebDevice::redraw() {
-    const bool blinks = screen_blinks(shown_);
-    if (blinks != timer_running_) {
-        timer_running_ = blinks;
-        text_ticks_ = cursor_ticks_ = 0;
-        host_.blink_timer(blinks);
-    }
-    const DirtyRows dirty = raster_.draw(shown_, (text_ticks_ / 2) % 2 == 0, cursor_ticks_ % 2 == 0);
-    if (dirty.count > 0) {
-        host_.show(raster_.pixels().data(), dirty.first, dirty.count);
+    behind_ = false;
+    // The canvas holds the shown phase of everything that blinks; the page
+    // lays the hidden phase over it.
+    const DirtyRect dirty = raster_.draw(shown_, true, true);
+    if (!dirty.empty()) host_.show(raster_.pixels().data(), raster_.width(), dirty);
+    BlinkMarks marks = blink_marks(shown_);
+    if (marks != marks_) {
+        marks_ = std::move(marks);
+        host_.blinks(marks_);
     }
 }
 
@@ -98,6 +100,7 @@ std::optional<InputEvent> WebDevice::next_event(Deadline deadline) {
     // The page queues what arrives only while the program sleeps, so even a
     // deadline already reached sleeps once, for no time.
     bool looked = false;
+    if (queue_.empty()) catch_up();
     while (queue_.empty()) {
         if (!deadline) {
             host_.wait(-1);
@@ -122,6 +125,7 @@ void WebDevice::pause(int ms) {
     if (ms <= 0) return;
     // Meanwhile the queue is the keyboard buffer (see held_keys.hpp).
     keep_held_keys(queue_);
+    catch_up();
     pausing_ = true;
     host_.sleep(ms);
     pausing_ = false;

@@ -1,7 +1,8 @@
 // The web page as a Device: the page's key, mouse and resize events wait in a
-// queue for next_event; frames become canvas pixels; blinking cells and the cursor
-// blink on a timer that runs only while something on screen blinks; tones
-// are queued on the audio clock.
+// queue for next_event; frames become canvas pixels at the cell size the page asks
+// for, once the program has taken the events queued; what blinks is handed
+// to the page, which blinks it over the canvas without drawing; tones are
+// queued on the audio clock.
 #pragma once
 
 #include <cstdint>
@@ -16,10 +17,6 @@
 #include "tone_schedule.hpp"
 
 namespace orbitry::kit::web {
-
-// One blink tick; the cursor changes every tick, blinking text every two, so
-// text blinks at about 2 Hz and the cursor twice as fast, as on a PC.
-inline constexpr int kBlinkTickMs = 133;
 
 class WebDevice : public Device {
 public:
@@ -36,8 +33,9 @@ public:
     void mouse_pressed(int button, double x, double y, double w, double h);
     // The window changed size.
     void resized();
-    // One tick of the page's blink timer.
-    void blink_tick();
+    // The canvas's cells are now cell_width x 2 * cell_width device pixels:
+    // the whole screen is drawn again at that size.
+    void set_cell_width(int cell_width);
 
     // Waits until a key or a click arrives and drops everything queued: the
     // page's offer to start again after the program ended.
@@ -63,6 +61,8 @@ public:
 private:
     void push(InputEvent event);
     void redraw();
+    // Draws the screen last presented if it has not been drawn yet.
+    void catch_up();
 
     PageHost& host_;
     std::deque<InputEvent> queue_;
@@ -70,13 +70,9 @@ private:
     CellRaster raster_;
     ToneSchedule tones_;
     Screen shown_;
+    BlinkMarks marks_;
     bool pausing_ = false;  // in pause(): keys beyond the held ones are dropped
-    bool timer_running_ = false;
-    int text_ticks_ = 0;
-    int cursor_ticks_ = 0;
+    bool behind_ = false;   // a screen presented while events were queued, not yet drawn
 };
-
-// Whether anything on screen blinks: a cell whose blink can be seen, or the cursor.
-bool screen_blinks(const Screen& screen);
 
 }  // namespace orbitry::kit::web

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "blink.hpp"
-#include "held_keys.hpp"
 #include "size_hold.hpp"
 #include "size_notice.hpp"
 #include "cells.hpp"
@@ -73,21 +72,32 @@ void WinConDevice::refit() {
     if (api_.fit_buffer(buffer_size())) draw();
 }
 
-void WinConDevice::take_input() {
-    for (const InputRecord& r : api_.read_input()) {
+std::size_t WinConDevice::take_input(bool holding) {
+    const auto queue = [this, holding](InputEvent e) {
+        if (holding) {
+            events_.hold(std::move(e));
+        } else {
+            events_.push(std::move(e));
+        }
+    };
+    const std::vector<InputRecord> records = api_.read_input();
+    for (const InputRecord& r : records) {
         switch (r.kind) {
             case InputRecord::Kind::key: {
                 if (is_interrupt(r.key)) throw Interrupted();
                 if (auto k = map_key(r.key)) {
-                    for (int i = 0; i < std::max<int>(r.key.repeat, 1); ++i) events_.push_back(InputEvent::of_key(*k));
+                    for (int i = 0; i < std::max<int>(r.key.repeat, 1); ++i) queue(InputEvent::of_key(*k));
                 }
                 break;
             }
-            case InputRecord::Kind::mouse: events_.push_back(InputEvent::of_mouse(mouse_.take(r.mouse))); break;
+            // Every record goes through the tracker, kept or not, so it
+            // knows which buttons are down.
+            case InputRecord::Kind::mouse: queue(InputEvent::of_mouse(mouse_.take(r.mouse))); break;
             case InputRecord::Kind::resize:  // the size is read afresh after
             case InputRecord::Kind::other: break;
         }
     }
+    return records.size();
 }
 
 std::optional<InputEvent> WinConDevice::next_event(Deadline deadline) {
@@ -98,11 +108,7 @@ std::optional<InputEvent> WinConDevice::next_event(Deadline deadline) {
     if (check_size()) return InputEvent::of_resize();
     bool looked = false;
     while (true) {
-        if (!events_.empty()) {
-            InputEvent e = std::move(events_.front());
-            events_.pop_front();
-            return e;
-        }
+        if (auto e = events_.take()) return e;
         const std::int64_t now = api_.now_ms();
         if (looked && deadline && now >= *deadline) return std::nullopt;
         std::int64_t wait = kSizeCheckMs;
@@ -110,7 +116,7 @@ std::optional<InputEvent> WinConDevice::next_event(Deadline deadline) {
         if (deadline) wait = std::clamp<std::int64_t>(*deadline - now, 0, wait);
         const bool input = api_.wait_input(static_cast<int>(wait));
         looked = true;
-        if (input) take_input();
+        if (input) take_input(false);
         if (check_size()) return InputEvent::of_resize();
         if (input) refit();
         if (blink_.due(api_.now_ms())) draw();
@@ -119,10 +125,23 @@ std::optional<InputEvent> WinConDevice::next_event(Deadline deadline) {
 
 void WinConDevice::pause(int ms) {
     if (ms <= 0) return;
-    // The keys already read are the keyboard buffer now (kit/held_keys.hpp):
-    // a paste or a held key's repeats beyond it are dropped.
-    keep_held_keys(events_);
-    api_.sleep(ms);
+    const std::int64_t deadline = api_.now_ms() + ms;
+    // The events already read are the keyboard buffer now, and what comes
+    // meanwhile is read as it comes: keys left in the console's queue would
+    // be taken whole after the pause, 64 records a read.
+    events_.trim();
+    for (std::int64_t left = ms; left > 0; left = deadline - api_.now_ms()) {
+        if (!api_.wait_input(static_cast<int>(left))) continue;
+        // A console that said there was input and had none: sleep instead
+        // of asking again at once.
+        if (take_input(true) == 0) {
+            api_.sleep(static_cast<int>(left));
+            return;
+        }
+        // As when waiting for an event: input is where a console that gave
+        // the buffer a size of its own is found out.
+        refit();
+    }
 }
 
 }  // namespace orbitry::kit::wincon

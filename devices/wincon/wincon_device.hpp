@@ -4,13 +4,14 @@
 // worker. All of it talks to the console through ConsoleApi.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <exception>
 #include <optional>
 
 #include "blink.hpp"
 #include "device.hpp"
+#include "held_keys.hpp"
 #include "console_api.hpp"
 #include "mouse_map.hpp"
 #include "tone_worker.hpp"
@@ -42,8 +43,11 @@ public:
     // on Ctrl+C or Ctrl+Break.
     std::optional<InputEvent> next_event(Deadline deadline) override;
     void tone(int hz, int duration_ms) override { tones_.play(hz, duration_ms); }
-    // Lets ms pass, keeping of the keys already read no more than a keyboard
-    // buffer holds (kit/held_keys.hpp).
+    // Lets ms pass while reading on, keeping of the keys and presses read
+    // before and during it (those in the console's own queue too) no more
+    // than a keyboard buffer holds (held_keys.hpp): a paste or a held
+    // key's repeats leave at most that much work behind. Throws Interrupted
+    // on Ctrl+C or Ctrl+Break.
     void pause(int ms) override;
     std::int64_t now_ms() override { return api_.now_ms(); }
     bool has_mouse() override { return api_.has_mouse(); }
@@ -54,8 +58,10 @@ private:
     bool check_size();
     void hold_while_too_small();
     void draw();
-    // Turns the waiting input records into events.
-    void take_input();
+    // Turns the waiting input records into events, all of them kept, or
+    // while holding as the keyboard buffer keeps them. Returns how many
+    // records there were.
+    std::size_t take_input(bool holding);
     // Fits the buffer to the window again where the console changed it,
     // and draws again if so.
     void refit();
@@ -65,7 +71,7 @@ private:
     ConsoleApi& api_;
     ToneWorker& tones_;
     MouseTracker mouse_;
-    std::deque<InputEvent> events_;
+    InputBuffer events_;
     WindowSize size_{};
     bool size_known_ = false;
     Screen last_{};

@@ -1,12 +1,14 @@
 // The keyboard buffer of a device while the program pauses (for a tone to
-// end, for an animation step): it holds at most kHeldKeys keys, as a PC
-// keyboard buffer does, so a held key or a paste into a list leaves no more
-// than that much work behind. Mouse reports take no room in it.
+// end, for an animation step): it holds at most kHeldKeys keys and mouse
+// presses, as a PC keyboard buffer does, so a held key, a paste or a flood
+// of clicks into a list leaves no more than that much work behind.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <deque>
+#include <optional>
+#include <utility>
 
 #include "device.hpp"
 
@@ -14,15 +16,82 @@ namespace orbitry::kit {
 
 inline constexpr std::size_t kHeldKeys = 15;
 
-// Whether events already hold as many keys as the buffer has room for.
+// Whether an event takes room in the keyboard buffer: a key or a mouse
+// press. Plain motion and releases take none (only the pointer's last
+// place matters), nor does a resize.
+inline bool takes_room(const InputEvent& e) {
+    return e.kind == InputEvent::Kind::key ||
+           (e.kind == InputEvent::Kind::mouse && e.mouse.pressed != MouseButton::none);
+}
+
+// The events a device has read and the program has not taken yet. While
+// the program reads, every event is kept; while it pauses, the queue is
+// the keyboard buffer. It counts the keys and presses it holds as they come
+// and go, so no event costs more than a constant amount of work, however
+// long a flood runs.
+class InputBuffer {
+public:
+    // An event read while the program reads: kept.
+    void push(InputEvent e) {
+        if (takes_room(e)) ++room_taken_;
+        events_.push_back(std::move(e));
+    }
+
+    // An event read while the program pauses: a key or press is kept while
+    // fewer than kHeldKeys are queued and dropped whole otherwise; plain
+    // motion right after plain motion replaces it.
+    void hold(InputEvent e) {
+        if (takes_room(e)) {
+            if (room_taken_ < kHeldKeys) push(std::move(e));
+            return;
+        }
+        const auto plain_motion = [](const InputEvent& x) {
+            return x.kind == InputEvent::Kind::mouse && x.mouse.pressed == MouseButton::none;
+        };
+        if (plain_motion(e) && !events_.empty() && plain_motion(events_.back())) {
+            events_.back() = std::move(e);
+            return;
+        }
+        events_.push_back(std::move(e));
+    }
+
+    // At the start of a pause: drops every key and press after the first
+    // kHeldKeys (those read in one go before it, such as a paste); other
+    // events stay.
+    void trim() {
+        if (room_taken_ <= kHeldKeys) return;
+        std::size_t kept = 0;
+        events_.erase(std::remove_if(events_.begin(), events_.end(),
+                                     [&kept](const InputEvent& e) { return takes_room(e) && ++kept > kHeldKeys; }),
+                      events_.end());
+        room_taken_ = kHeldKeys;
+    }
+
+    // The oldest event, taken out of the queue; nothing when it is empty.
+    std::optional<InputEvent> take() {
+        if (events_.empty()) return std::nullopt;
+        InputEvent e = std::move(events_.front());
+        events_.pop_front();
+        if (takes_room(e)) --room_taken_;
+        return e;
+    }
+
+private:
+    std::deque<InputEvent> events_;
+    std::size_t room_taken_ = 0;
+};
+
+// For a queue kept short by other means (the web device's holds at most a
+// few hundred events): whether it already holds as many keys as the buffer
+// has room for.
 inline bool held_keys_full(const std::deque<InputEvent>& events) {
     return static_cast<std::size_t>(std::count_if(events.begin(), events.end(), [](const InputEvent& e) {
                return e.kind == InputEvent::Kind::key;
            })) >= kHeldKeys;
 }
 
-// Drops every key after the first kHeldKeys (those queued when a pause
-// begins, such as a paste taken in one go); other events stay.
+// For such a queue: drops every key after the first kHeldKeys; other events
+// stay.
 inline void keep_held_keys(std::deque<InputEvent>& events) {
     std::size_t keys = 0;
     events.erase(std::remove_if(events.begin(), events.end(),

@@ -67,6 +67,12 @@ public:
         script.push_back({{r}, {w, h}, 0});
         return *this;
     }
+    // Records that arrive all at once, as a paste does; the console hands
+    // them out at most 64 a read, as the real one is asked for.
+    FakeConsole& burst(std::vector<InputRecord> records) {
+        script.push_back({std::move(records), {}, 0});
+        return *this;
+    }
     FakeConsole& quiet(int ms) {
         script.push_back({{}, {}, ms});
         return *this;
@@ -131,8 +137,11 @@ public:
     }
     std::vector<InputRecord> read_input() override {
         if (script.empty() || script.front().quiet_ms > 0) return {};
-        std::vector<InputRecord> r = std::move(script.front().records);
-        script.pop_front();
+        std::vector<InputRecord>& waiting = script.front().records;
+        const auto n = static_cast<std::ptrdiff_t>(std::min<std::size_t>(waiting.size(), 64));
+        std::vector<InputRecord> r(waiting.begin(), waiting.begin() + n);
+        waiting.erase(waiting.begin(), waiting.begin() + n);
+        if (waiting.empty()) script.pop_front();
         return r;
     }
     void sleep(int ms) override {

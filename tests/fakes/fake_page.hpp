@@ -22,7 +22,11 @@ struct PageUsedUp : std::runtime_error {
 
 class FakePage : public PageHost {
 public:
-    void show(const std::uint32_t*, int first, int count) override { shown.push_back({first, count}); }
+    void show(const std::uint32_t*, int width, DirtyRect rect) override {
+        shown.push_back(rect);
+        widths.push_back(width);
+    }
+    void blinks(const BlinkMarks& m) override { marks.push_back(m); }
     // A wait with a timeout lasts all of it (what the action queues comes
     // at its end).
     void wait(int timeout_ms) override {
@@ -38,14 +42,15 @@ public:
     std::int64_t now_ms() override { return clock; }
     double audio_now() override { return audio; }
     void play(int hz, double start, int ms) override { played.push_back({hz, start, ms}); }
-    void blink_timer(bool running) override { timer.push_back(running); }
 
     struct Played {
         int hz;
         double start;
         int ms;
     };
-    std::vector<DirtyRows> shown;
+    std::vector<DirtyRect> shown;
+    std::vector<int> widths;
+    std::vector<BlinkMarks> marks;
     std::vector<int> waits;
     std::vector<std::function<void()>> actions;
     std::function<void()> during_sleep;  // the user's keys while the program pauses
@@ -53,7 +58,6 @@ public:
     std::int64_t clock = 0;
     double audio = 0;
     std::vector<Played> played;
-    std::vector<bool> timer;
 };
 
 }  // namespace orbitry::test

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "terminal_modes.hpp"
 #include "tty.hpp"
 
 namespace orbitry::kit {
@@ -74,6 +75,7 @@ public:
     TtySize window{80, 25};
     std::string enter, leave;
     bool started = false, stopped = false;
+    bool update_open = false;     // a frame's synchronized update not ended
     std::string written;          // every byte the device wrote
     std::vector<Wait> waits;      // every wait, in order
 
@@ -94,6 +96,8 @@ public:
     void stop() override {
         if (!started || stopped) return;
         stopped = true;
+        if (update_open) written += kEndUpdate;
+        update_open = false;
         written += leave;
     }
     void restart() override { written += enter; }
@@ -120,6 +124,8 @@ public:
         written.append(bytes, n);
         return {TtyIo::Status::ok, n};
     }
+
+    void set_update_open(bool open) override { update_open = open; }
 
     TtyReady wait(bool for_input, bool for_output, int timeout_ms) override {
         if (waits.size() >= 1000000) throw Restless();

@@ -42,7 +42,8 @@ TEST(WinconParity, TheSameKeysGiveTheSameCellsAsOnTheScriptedDevice) {
     keys.push_back(enter);  // "Exit"
 
     FakeConsole api;
-    for (const KeyRecord& k : keys) api.keys({k});
+    // A key a second: each is typed once the program waits for it.
+    for (const KeyRecord& k : keys) api.quiet(1000).keys({k});
     ToneWorker tones([](int, int) {});
     WinConDevice device(api, tones);
     Console wincon(device);

@@ -8,10 +8,10 @@
 // CHROMIUM names the browser (default: chromium on PATH, else /usr/bin/chromium).
 import assert from 'node:assert/strict';
 import { test, before, after } from 'node:test';
-import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { idleCost, launch, menuShown, serve } from './browser.mjs';
+import { cellPoint, expectSameAsScripted, perform, scripted } from './steps.mjs';
 
 const option = (name) => {
   const at = process.argv.indexOf(name);
@@ -19,7 +19,6 @@ const option = (name) => {
 };
 const site = option('--site');
 const single = option('--single');
-const dump = option('--dump');
 
 let browser;
 let server;
@@ -34,68 +33,6 @@ after(async () => {
   server?.close();
 });
 
-// --- steps, as the scripted device takes them and as a person gives them ----------
-
-const KEYS = {
-  Enter: 'Enter', Esc: 'Escape', Space: 'Space', Tab: 'Tab', Backspace: 'Backspace',
-  Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight',
-  Home: 'Home', End: 'End', PgUp: 'PageUp', PgDn: 'PageDown',
-};
-
-// The middle of a cell on screen, in page pixels.
-async function cellPoint(page, row, col) {
-  const box = await (await page.$('#screen')).boundingBox();
-  return { x: box.x + ((col - 0.5) * box.width) / 80, y: box.y + ((row - 0.5) * box.height) / 25 };
-}
-
-// Each step is given once the program waits for it, as a person waits for
-// the screen: keys typed ahead through an animation would be held only up to
-// a keyboard buffer's 15.
-async function perform(page, steps) {
-  for (const step of steps) {
-    await page.waitForFunction(() => window.orbitry.waiting, { polling: 'raf' });
-    const [kind, arg] = [step.slice(0, step.indexOf(':')), step.slice(step.indexOf(':') + 1)];
-    if (kind === 'type') await page.keyboard.type(arg);
-    else if (kind === 'key') await page.keyboard.press(KEYS[arg]);
-    else if (kind === 'click' || kind === 'rclick') {
-      const [row, col] = arg.split(',').map(Number);
-      const { x, y } = await cellPoint(page, row, col);
-      await page.mouse.click(x, y, { button: kind === 'click' ? 'left' : 'right' });
-    } else throw new Error(`unknown step ${step}`);
-  }
-}
-
-function scripted(steps) {
-  return JSON.parse(execFileSync(dump, steps, { encoding: 'utf8' }));
-}
-
-function screenDiff(want, got) {
-  const lines = [];
-  for (let r = 0; r < 25; r++) {
-    if (want[r] !== got[r]) lines.push(`row ${r + 1}\n  scripted: |${want[r]}|\n  browser:  |${got[r]}|`);
-  }
-  return lines.join('\n');
-}
-
-// Waits until the page shows what the scripted device shows for steps (the
-// program takes the events in its own time), then compares every cell.
-async function expectSameAsScripted(page, steps) {
-  const want = scripted(steps);
-  await page.waitForFunction((text) => JSON.stringify(window.orbitry.text()) === text,
-    { timeout: 5000, polling: 50 }, JSON.stringify(want.text)).catch(() => {});
-  const got = await page.evaluate(() => ({
-    text: window.orbitry.text(), attributes: window.orbitry.attributes(), cursor: window.orbitry.cursor(),
-  }));
-  assert.equal(got.text.length, 25);
-  got.text.forEach((row) => assert.equal([...row].length, 80));
-  assert.ok(JSON.stringify(got.text) === JSON.stringify(want.text), `characters differ:\n${screenDiff(want.text, got.text)}`);
-  const wrong = got.attributes.map((a, i) => (a === want.attributes[i] ? null : i)).filter((i) => i !== null);
-  assert.deepEqual(wrong.slice(0, 10).map((i) => `row ${Math.floor(i / 80) + 1} col ${(i % 80) + 1}: ` +
-    `${got.attributes[i]} not ${want.attributes[i]}`), [], 'attributes differ');
-  assert.deepEqual(got.cursor, want.cursor);
-  return want;
-}
-
 // The FNV-1a hash of the canvas's bytes, as orbitry_script_dump hashes the
 // pixels of the scripted device's screen.
 function canvasHash(page) {
@@ -104,6 +41,34 @@ function canvasHash(page) {
     let h = 2166136261;
     for (let i = 0; i < data.length; i++) h = Math.imul(h ^ data[i], 16777619) >>> 0;
     return h;
+  });
+}
+
+// In a page: what the player sees of the canvas's pixels in a rectangle
+// (canvas pixels), as getImageData gives them: the canvas with the blinking
+// laid over it in its present phase.
+function installSeen(page) {
+  return page.evaluate(() => {
+    window.seenPixels = (x, y, w, h) => {
+      const canvas = document.getElementById('screen');
+      const data = canvas.getContext('2d').getImageData(x, y, w, h).data;
+      const box = canvas.getBoundingClientRect();
+      const scale = canvas.width / box.width;
+      for (const el of document.querySelectorAll('#blinks > div > div')) {
+        const style = getComputedStyle(el);
+        if (parseFloat(getComputedStyle(el.parentElement).opacity) < 0.5) continue;
+        const [r, g, b] = style.backgroundColor.match(/\d+/g).map(Number);
+        const o = el.getBoundingClientRect();
+        const x0 = Math.round((o.left - box.left) * scale), y0 = Math.round((o.top - box.top) * scale);
+        const x1 = Math.round((o.right - box.left) * scale), y1 = Math.round((o.bottom - box.top) * scale);
+        for (let py = Math.max(y, y0); py < Math.min(y + h, y1); py++) {
+          for (let px = Math.max(x, x0); px < Math.min(x + w, x1); px++) {
+            data.set([r, g, b], ((py - y) * w + (px - x)) * 4);
+          }
+        }
+      }
+      return data;
+    };
   });
 }
 
@@ -212,11 +177,11 @@ test('the typing cursor shows where the answer goes', async () => {
   // On the canvas: the two bottom pixel rows of its cell, in the cell's
   // black foreground on grey, blinking.
   const { row, col } = want.cursor;
+  await installSeen(page);
   const dark = await page.evaluate(async (x0, y0) => {
-    const context = document.getElementById('screen').getContext('2d');
     const samples = [];
     for (let i = 0; i < 16; i++) {
-      const data = context.getImageData(x0, y0 + 14, 8, 2).data;
+      const data = window.seenPixels(x0, y0 + 14, 8, 2);
       let n = 0;
       for (let p = 0; p < data.length; p += 4) n += data[p] === 0 ? 1 : 0;
       samples.push(n);
@@ -312,11 +277,11 @@ test('blinking cells blink at about 2 Hz', async () => {
   const col = [...want.text[24]].indexOf('\u263C') + 1;
   assert.ok(col > 0 && want.attributes[24 * 80 + col - 1] & 0x80, 'a blinking sun on row 25');
   // The sun's lit pixels, every 50 ms for two seconds.
+  await installSeen(page);
   const lit = await page.evaluate(async (x0) => {
-    const context = document.getElementById('screen').getContext('2d');
     const samples = [];
     for (let i = 0; i < 40; i++) {
-      const data = context.getImageData(x0, 24 * 16, 8, 16).data;
+      const data = window.seenPixels(x0, 24 * 16, 8, 16);
       let n = 0;
       for (let p = 0; p < data.length; p += 4) n += data[p] === 0xFF ? 1 : 0;  // bright white on blue
       samples.push(n);
@@ -367,32 +332,54 @@ test('"Exit" leaves the empty blue screen, then the page offers to start again',
   await page.close();
 });
 
-test('a window resize keeps the screen whole, in whole-pixel steps where it fits', async () => {
+// The canvas's box, its pixels, and the room it has (the window less the key bar).
+async function screenFit(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const box = canvas.getBoundingClientRect();
+    const bar = document.getElementById('keybar');
+    let roomW = window.innerWidth;
+    let roomH = window.innerHeight;
+    if (!bar.hidden) {
+      if (bar.classList.contains('below')) roomH -= bar.offsetHeight;
+      else roomW -= bar.offsetWidth;
+    }
+    return { x: box.x, y: box.y, width: box.width, height: box.height, pixels: [canvas.width, canvas.height],
+      ratio: window.devicePixelRatio, roomW, roomH, windowW: window.innerWidth, windowH: window.innerHeight };
+  });
+}
+
+const settle = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+
+test('a window resize keeps the screen whole, as large as the room allows in whole-pixel cells', async () => {
   const page = await openMenu();
   const before = await canvasHash(page);
-  for (const [width, height, scale] of [[1500, 1000, 2], [700, 500, 1], [2000, 1300, 3], [740, 360, 0.9]]) {
-    await page.setViewport({ width, height });
-    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-    const box = await (await page.$('#screen')).boundingBox();
-    assert.ok(Math.abs(box.width - 640 * scale) < 0.5 && Math.abs(box.height - 400 * scale) < 0.5,
-      `${width} x ${height}: canvas ${box.width} x ${box.height}`);
-    assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= width + 0.5 && box.y + box.height <= height + 0.5,
-      'inside the window');
+  for (const viewport of [{ width: 1500, height: 1000 }, { width: 700, height: 500 }, { width: 2000, height: 1300 },
+    { width: 740, height: 360 }, { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+    { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+    { width: 1280, height: 720, deviceScaleFactor: 3, isMobile: true, hasTouch: true }]) {
+    await page.setViewport(viewport);
+    await settle(page);
+    const fit = await screenFit(page);
+    const what = `${viewport.width} x ${viewport.height} at ${fit.ratio}: canvas ${fit.width} x ${fit.height}`;
+    assert.ok(Math.abs(fit.width / fit.height - 1.6) < 0.01, `${what}: 16:10`);
+    assert.ok(Math.max(fit.width / fit.roomW, fit.height / fit.roomH) >= 0.9, `${what}: fills the room`);
+    assert.ok(fit.x >= 0 && fit.y >= 0 && fit.x + fit.width <= fit.windowW + 0.5 && fit.y + fit.height <= fit.windowH + 0.5,
+      `${what}: inside the window`);
+    assert.equal(fit.pixels[0] % 80, 0, `${what}: whole cells`);
+    if (fit.width * fit.ratio >= 640) {
+      assert.ok(Math.abs(fit.pixels[0] - fit.width * fit.ratio) < 1, `${what}: one canvas pixel to a device pixel`);
+    }
   }
+  await page.setViewport({ width: 640, height: 400 });
+  await settle(page);
   await expectSameAsScripted(page, []);
   assert.equal(await canvasHash(page), before, 'the same pixels');
-  // And the mouse still finds its cells at the new scale.
+  // And the mouse still finds its cells at another scale.
+  await page.setViewport({ width: 1500, height: 1000 });
+  await settle(page);
   await perform(page, ['click:17,30']);
   await expectSameAsScripted(page, ['click:17,30']);
-  // A phone (3 device pixels to a page pixel): where the whole step would
-  // leave much of the room unused, the screen fills it; elsewhere the step stays.
-  for (const [width, height, cssWidth] of [[390, 844, 390], [844, 390, 624], [1280, 720, (640 * 5) / 3]]) {
-    await page.setViewport({ width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-    const box = await (await page.$('#screen')).boundingBox();
-    assert.ok(Math.abs(box.width - cssWidth) < 0.5 && Math.abs(box.height - cssWidth * 0.625) < 0.5,
-      `${width} x ${height} at 3 device pixels: canvas ${box.width} x ${box.height}`);
-  }
   await page.close();
 });
 

@@ -1,70 +1,202 @@
 // The web edition's figures, run by hand (the README lists them): the sizes
 // of the wasm and the JavaScript, raw and gzipped; the time from loading the
-// page to its first frame; the main thread's idle time against a blank page;
-// and the time from a key press to the frame that shows its effect.
+// page to its first frame; the screen's share of the window at eight sizes
+// and two zooms and a list row's height on a phone; the main thread's idle
+// time at the menu, a prompt and the About screen against a blank page;
+// frames drawn while hidden; the longest task of a long paste; the touch
+// field's nodes after typing; and the time from a key press to the frame
+// that shows its effect. With --previous, the same of another build of the
+// site (the page before), in the same run.
 //
-// node figures.mjs --site DIR
+// node figures.mjs --site DIR [--previous DIR]
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { idleCost, launch, menuShown, serve } from './browser.mjs';
+import { ABOUT, PHONE, PHONE_LANDSCAPE, SIZES, TAX, busy, idleFigures, launch, menuShown, serve, zoomed } from './browser.mjs';
+import { perform } from './steps.mjs';
 
-const site = process.argv[process.argv.indexOf('--site') + 1];
+const option = (name) => {
+  const at = process.argv.indexOf(name);
+  return at > 0 ? process.argv[at + 1] : undefined;
+};
+const sites = { now: option('--site'), previous: option('--previous') };
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const kb = (n) => `${(n / 1024).toFixed(1)} KB`;
+const pct = (x) => `${(100 * x).toFixed(3)} %`;
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-for (const file of ['orbitry.wasm', 'orbitry.js', 'orbitry-page.js', 'index.html', 'style.css']) {
-  const bytes = fs.readFileSync(path.join(site, file));
+for (const file of ['orbitry.wasm', 'orbitry.js', 'orbitry-page.js', 'index.html', 'style.css', 'sw.js', 'orbitry.html']) {
+  const at = path.join(sites.now, file);
+  if (!fs.existsSync(at)) continue;
+  const bytes = fs.readFileSync(at);
   console.log(`${file}: ${kb(bytes.length)} raw, ${kb(zlib.gzipSync(bytes, { level: 9 }).length)} gzipped`);
 }
 
-const server = await serve(site);
 const browser = await launch();
+const servers = {};
+for (const [name, dir] of Object.entries(sites)) if (dir) servers[name] = await serve(dir);
+const each = async (what, measure) => {
+  const out = {};
+  for (const [name, server] of Object.entries(servers)) out[name] = await measure(server.url);
+  console.log(`${what}: ${Object.entries(out).map(([k, v]) => `${k} ${v}`).join(' | ')}`);
+};
 
-// Load to first frame, over fresh pages.
-const loads = [];
-for (let i = 0; i < 7; i++) {
+// Every canvas draw, counted, for the pages that have no count of their own.
+const countDraws = () => {
+  window.draws = 0;
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+    window.draws++;
+    return put.apply(this, args);
+  };
+};
+
+async function open(url, viewport, steps = []) {
   const page = await browser.newPage();
-  await page.goto(`${server.url}/index.html`);
-  await page.waitForFunction(menuShown);
-  loads.push(await page.evaluate(() => performance.getEntriesByName('orbitry-first-frame')[0].startTime));
-  await page.close();
+  await page.evaluateOnNewDocument(countDraws);
+  if (viewport) await page.setViewport(viewport);
+  await page.goto(`${url}/index.html`);
+  await page.waitForFunction(menuShown, { timeout: 20000 });
+  await perform(page, steps);
+  return page;
 }
-console.log(`load to first frame: median ${median(loads).toFixed(1)} ms (of ${loads.map((t) => t.toFixed(0)).join(', ')})`);
 
-// Idle main-thread time over five seconds.
-const blank = await idleCost(browser, `${server.url}/blank.html`, null, 5);
-const menu = await idleCost(browser, `${server.url}/index.html`, menuShown, 5);
-console.log(`idle main-thread time: menu ${(100 * menu).toFixed(3)} %, blank page ${(100 * blank).toFixed(3)} %`);
+await each('load to first frame (median of 7)', async (url) => {
+  const loads = [];
+  for (let i = 0; i < 7; i++) {
+    const page = await open(url);
+    loads.push(await page.evaluate(() => performance.getEntriesByName('orbitry-first-frame')[0]?.startTime ?? NaN));
+    await page.close();
+  }
+  return `${median(loads).toFixed(0)} ms`;
+});
+
+// The screen's share of the window's limiting dimension, and a list row's height.
+for (const viewport of [...SIZES, zoomed(1.25), zoomed(1.75)]) {
+  await each(`screen at ${viewport.width} x ${viewport.height} at ${viewport.deviceScaleFactor ?? 1}`, async (url) => {
+    const page = await open(url, viewport);
+    const f = await page.evaluate(() => {
+      const box = document.getElementById('screen').getBoundingClientRect();
+      return { share: Math.max(box.width / innerWidth, box.height / innerHeight), row: box.height / 25,
+        area: (box.width * box.height) / (innerWidth * innerHeight) };
+    });
+    await page.close();
+    return `${(100 * f.share).toFixed(0)} % of the limiting side (${(100 * f.area).toFixed(0)} % of the area), row ${f.row.toFixed(2)} px`;
+  });
+}
+
+for (const viewport of [PHONE, PHONE_LANDSCAPE]) {
+  await each(`smallest key bar target at ${viewport.width} x ${viewport.height}`, async (url) => {
+    const page = await open(url, viewport);
+    const sizes = await page.$$eval('#keybar:not([hidden]) button', (bs) => bs.map((b) => {
+      const r = b.getBoundingClientRect();
+      return Math.min(r.width, r.height);
+    }));
+    await page.close();
+    return sizes.length ? `${Math.min(...sizes).toFixed(0)} px (${sizes.length} keys)` : 'no key bar';
+  });
+}
+
+// Idle: each page left alone, then measured; the blinking rests after 10 s.
+const idle = {};
+for (const [name, server] of Object.entries(servers)) idle[name] = await idleFigures(browser, server.url, { rounds: 2, seconds: 5 });
+for (const place of ['blank', 'menu', 'prompt', 'about']) {
+  console.log(`idle main-thread time, ${place}: ${Object.entries(idle).map(([k, v]) => `${k} ${pct(v[place])}`).join(' | ')}`);
+}
+await each('idle main-thread time at a prompt in its first 10 s (blinking)', async (url) => {
+  const page = await open(url, undefined, TAX);
+  await sleep(1000);
+  const v = await busy(page, 5);
+  await page.close();
+  return pct(v);
+});
+
+await each('canvas draws in 5 s hidden at the About screen', async (url) => {
+  const page = await open(url, undefined, ABOUT);
+  await sleep(500);
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await sleep(200);
+  const before = await page.evaluate(() => window.draws);
+  await sleep(5000);
+  const after = await page.evaluate(() => window.draws);
+  await other.close();
+  await page.close();
+  return `${after - before}`;
+});
+
+await each('a paste of 10^7 characters at a prompt: longest task', async (url) => {
+  await browser.defaultBrowserContext().overridePermissions(url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  const page = await open(url, undefined, TAX);
+  await page.evaluate(() => navigator.clipboard.writeText('7'.repeat(1e7)));
+  await page.evaluate(() => {
+    window.longest = 0;
+    new PerformanceObserver((list) => {
+      for (const e of list.getEntries()) window.longest = Math.max(window.longest, e.duration);
+    }).observe({ type: 'longtask' });
+    const get = DataTransfer.prototype.getData;
+    DataTransfer.prototype.getData = function (...args) {
+      const start = performance.now();
+      const text = get.apply(this, args);
+      window.readMs = performance.now() - start;
+      return text;
+    };
+  });
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyV');
+  await page.keyboard.up('Control');
+  await page.waitForFunction(() => window.readMs !== undefined, { timeout: 60000 });
+  await sleep(500);
+  await page.waitForFunction(() => window.orbitry.waiting, { timeout: 60000 });
+  const { longest, readMs } = await page.evaluate(() => ({ longest: window.longest, readMs: window.readMs }));
+  await page.close();
+  return `${longest.toFixed(0)} ms (the browser's reading of the clipboard ${readMs.toFixed(0)} ms of it)`;
+});
+
+await each('DOM nodes, before and after 1,000 characters typed on a touch keyboard', async (url) => {
+  const page = await open(url, PHONE, TAX);
+  await page.focus('#typing');
+  const session = await page.createCDPSession();
+  const nodes = async () => {
+    await session.send('HeapProfiler.collectGarbage');
+    return (await session.send('Memory.getDOMCounters')).nodes;
+  };
+  const first = await nodes();
+  for (let i = 0; i < 1000; i++) await session.send('Input.insertText', { text: String(i % 10) });
+  const last = await nodes();
+  await page.close();
+  return `${first} -> ${last}`;
+});
 
 // Key to frame: from the keydown's time stamp to the canvas update it causes
 // and to the next animation frame after it.
-const page = await browser.newPage();
-await page.evaluateOnNewDocument(() => {
-  window.puts = [];
-  const put = CanvasRenderingContext2D.prototype.putImageData;
-  CanvasRenderingContext2D.prototype.putImageData = function (...args) {
-    window.puts.push(performance.now());
-    return put.apply(this, args);
-  };
-  window.keys = [];
-  window.addEventListener('keydown', (e) => window.keys.push(e.timeStamp), true);
+await each('key to drawn canvas, key to next frame (medians of 30)', async (url) => {
+  const page = await open(url);
+  await page.evaluate(() => {
+    window.puts = [];
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+      window.puts.push(performance.now());
+      return put.apply(this, args);
+    };
+    window.keys = [];
+    window.addEventListener('keydown', (e) => window.keys.push(e.timeStamp), true);
+  });
+  const drawn = [];
+  const shown = [];
+  for (let i = 0; i < 30; i++) {
+    const before = await page.evaluate(() => window.puts.length);
+    await page.keyboard.press(i % 12 < 6 ? 'ArrowDown' : 'ArrowUp');
+    await page.waitForFunction((n) => window.puts.length > n, {}, before);
+    const [key, put, frame] = await page.evaluate((n) => new Promise((resolve) => {
+      requestAnimationFrame((t) => resolve([window.keys[window.keys.length - 1], window.puts[n], t]));
+    }), before);
+    drawn.push(put - key);
+    shown.push(Math.max(frame, put) - key);
+  }
+  await page.close();
+  return `${median(drawn).toFixed(2)} ms, ${median(shown).toFixed(2)} ms`;
 });
-await page.goto(`${server.url}/index.html`);
-await page.waitForFunction(menuShown);
-const drawn = [];
-const shown = [];
-for (let i = 0; i < 30; i++) {
-  const before = await page.evaluate(() => window.puts.length);
-  await page.keyboard.press(i % 12 < 6 ? 'ArrowDown' : 'ArrowUp');
-  await page.waitForFunction((n) => window.puts.length > n, {}, before);
-  const [key, put, frame] = await page.evaluate((n) => new Promise((resolve) => {
-    requestAnimationFrame((t) => resolve([window.keys[window.keys.length - 1], window.puts[n], t]));
-  }), before);
-  drawn.push(put - key);
-  shown.push(Math.max(frame, put) - key);
-}
-console.log(`key to drawn canvas: median ${median(drawn).toFixed(2)} ms, max ${Math.max(...drawn).toFixed(2)} ms`);
-console.log(`key to next frame: median ${median(shown).toFixed(2)} ms, max ${Math.max(...shown).toFixed(2)} ms`);
+
 await browser.close();
-server.close();
+for (const server of Object.values(servers)) server.close();

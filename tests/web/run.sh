@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The browser tests: builds the web edition with emscripten in a folder of its
-# own, then drives it in headless chromium (browser_test.mjs). Exits 77, which
+# own, then drives it in headless chromium (browser_test.mjs, the screens
+# against the scripted device's; webapp_test.mjs, the page as a web app). Exits 77, which
 # CTest reports as skipped, when a tool they need is missing.
 # Usage: run.sh SOURCE_DIR WEB_BUILD_DIR SCRIPT_DUMP [WERROR]
 set -euo pipefail
@@ -27,3 +28,4 @@ if ! { emcmake cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=Release -DO
     exit 1
 fi
 CHROMIUM="$chromium" node "$tests/browser_test.mjs" --site "$build/site" --single "$build/orbitry.html" --dump "$dump"
+CHROMIUM="$chromium" node "$tests/webapp_test.mjs" --site "$build/site" --dump "$dump"

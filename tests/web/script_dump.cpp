@@ -8,7 +8,7 @@
 // Steps, one per argument:
 //   type:TEXT       each character of TEXT as a key
 //   key:NAME        Enter, Esc, Space, Tab, Backspace, Up, Down, Left, Right,
-//                   Home, End, PgUp, PgDn
+//                   Home, End, PgUp, PgDn, F1
 //   click:ROW,COL   the left button pressed over that cell
 //   rclick:ROW,COL  the right button
 #include <cstdio>
@@ -38,6 +38,7 @@ bool add_step(ScriptedDevice& device, const std::string& step) {
         {"Left", keys::extended(keys::kLeft)},    {"Right", keys::extended(keys::kRight)},
         {"Home", keys::extended(keys::kHome)},    {"End", keys::extended(keys::kEnd)},
         {"PgUp", keys::extended(keys::kPgUp)},    {"PgDn", keys::extended(keys::kPgDn)},
+        {"F1", keys::extended(keys::kF1)},
     };
     const auto colon = step.find(':');
     if (colon == std::string::npos) return false;

@@ -3,7 +3,9 @@
 // leave exactly the cell screen on it: characters, colours, blink and the
 // cursor, in an 80 x 25 terminal and in larger ones, with and without
 // erasing blanks (libvterm fills erased cells with the colours in force and
-// no blink, as terminals with background-colour erase do).
+// no blink, as terminals with background-colour erase do). And what the
+// device leaves on a console without an alternate screen, where the shell's
+// prompt comes next.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -13,7 +15,10 @@
 #include "screen.hpp"
 #include "charset.hpp"
 #include "cp437.hpp"
+#include "fake_tty.hpp"
 #include "frame_writer.hpp"
+#include "terminal_device.hpp"
+#include "terminal_kind.hpp"
 
 #if ORBITRY_HAVE_VTERM
 #include <vterm.h>
@@ -330,11 +335,14 @@ TEST(Renderer, NothingChangedWritesNothing) {
 
 // Frames of three rows or more are one synchronized update; a typed key's
 // echo at a prompt and a highlight moving to the next row are written bare.
+// A terminal without the mode gets none.
 TEST(Renderer, SynchronizedUpdateOnlyAroundFramesOfSeveralRows) {
     auto bracketed = [](const std::string& bytes) {
         return bytes.starts_with("\x1b[?2026h") && bytes.ends_with("\x1b[?2026l");
     };
-    FrameWriter writer(FrameStyle{false, true});
+    FrameStyle style{false, true};
+    style.synchronized = true;
+    FrameWriter writer(style);
     writer.set_terminal_size(kCols, kRows);
     Screen s;
     s.cells.fill(Cell{' ', 0x13});
@@ -360,6 +368,11 @@ TEST(Renderer, SynchronizedUpdateOnlyAroundFramesOfSeveralRows) {
     // A window of three rows opening.
     for (int row = 5; row <= 7; ++row) s.at(row, 10) = Cell{'#', 0x70};
     EXPECT_TRUE(bracketed(writer.frame(s)));
+    EXPECT_TRUE(writer.last_frame_is_update());
+    for (int row = 5; row <= 7; ++row) s.at(row, 10) = Cell{'%', 0x70};
+    writer.set_synchronized(false);
+    EXPECT_EQ(writer.frame(s).find("2026"), std::string::npos);
+    EXPECT_FALSE(writer.last_frame_is_update());
 }
 
 // The codes each of the 16 colour numbers is sent as, as foreground and as
@@ -439,6 +452,52 @@ TEST(Renderer, BlankAreasAreErasedWithBackgroundColourErase) {
     em.feed(first);
     em.feed(row);
     expect_matches(em, s, false, true, 0);
+}
+
+// The Linux console has no alternate screen (nor has libvterm unless asked
+// for one): the leave sequence is all there is between the last frame and
+// the shell. Its prompt comes in the default colours at the bottom left of
+// a cleared screen, not on the blue of the last frame; a terminal with an
+// alternate screen is left without that clear, as its own screen returns.
+TEST(Device, LinuxConsoleIsLeftClearedWithThePromptAtTheBottomLeft) {
+    for (const char* term : {"linux", "xterm-256color"}) {
+        TerminalKind kind = detect_terminal([term](const char* name) -> const char* {
+            return std::string_view(name) == "TERM" ? term : nullptr;
+        });
+        kind.ask_colours = false;
+        FakeTty tty;
+        {
+            TerminalDevice device(tty, kind);
+            Screen s;
+            s.cells.fill(Cell{' ', 0x1F});
+            for (int col = 20; col < 60; ++col) s.at(19, col) = Cell{'=', 0x1E};
+            s.cursor_visible = true;
+            s.cursor_row = 19;
+            s.cursor_col = 27;
+            device.present(s);
+        }
+        Emulator console(kRows, kCols);  // no alternate screen
+        console.feed(tty.written);
+        console.feed("$ ");
+        if (std::string_view(term) != "linux") {
+            EXPECT_EQ(tty.leave.find("\x1b[2J"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(console.cursor().row, kRows - 1);
+        EXPECT_EQ(console.cursor().col, 2);
+        int coloured = 0;
+        for (int row = 1; row <= kRows; ++row) {
+            for (int col = 1; col <= kCols; ++col) {
+                const VTermScreenCell c = console.cell(row, col);
+                const bool prompt = row == kRows && col <= 2;
+                const char32_t want = prompt ? U"$ "[col - 1] : U' ';
+                const char32_t got = c.chars[0] == 0 ? U' ' : c.chars[0];
+                if (got != want || !VTERM_COLOR_IS_DEFAULT_FG(&c.fg) || !VTERM_COLOR_IS_DEFAULT_BG(&c.bg)) ++coloured;
+            }
+        }
+        EXPECT_EQ(coloured, 0) << "cells not cleared to the default colours";
+        EXPECT_TRUE(console.cursor_visible());
+    }
 }
 
 }  // namespace

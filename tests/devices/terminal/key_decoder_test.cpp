@@ -175,6 +175,21 @@ const std::vector<Case>& cases() {
         {"xterm", "\x1bx", {}},                // Alt+x
         {"xterm", "\x1b[" + std::string(100, '1') + "~", {}},
         {"xterm", "\x1b[>1;10;0c", {}},
+        // Answers to the start-up queries (and ones nobody asked for) are
+        // never keys: mode reports, control strings ended by ST or BEL or
+        // cut short by CAN, an Esc inside one beginning the next sequence.
+        {"xterm", "\x1b[?2026;0$y", {}},
+        {"kitty", "\x1b[?2026;2$y", {}},
+        {"xterm", "\x1bP1$r0;38:2::1:2:3m\x1b\\", {}},
+        {"xterm", "\x1bP0$r\x1b\\", {}},
+        {"kitty", "\x1bP1+r524742=74727565\x1b\\", {}},
+        {"xterm", "\x1bP>|XTerm(379)\x1b\\", {}},
+        {"xterm", "\x1b]11;rgb:0000/0000/aaaa\x07", {}},
+        {"xterm", "\x1b]10;rgb:ffff/ffff/ffff\x1b\\", {}},
+        {"xterm", "\x1b_Gi=1;OK\x1b\\", {}},
+        {"xterm", "\x1bP1$r" + std::string(300, '1') + "m\x1b\\", {}},
+        {"xterm", "\x1bP1$r0m\x18q", {"q"}},
+        {"xterm", "\x1bP1$r0m\x1b[A", {"ext72"}},
         // Mouse: SGR reports.
         {"xterm", "\x1b[<0;10;5M", {"mouse 5,10 L"}},
         {"xterm", "\x1b[<0;10;5m", {"mouse 5,10 -"}},
@@ -274,6 +289,44 @@ TEST(KeyDecoder, MalformedSequenceThenAKeyDeliversTheKey) {
     };
     for (const Row& r : rows) {
         EXPECT_EQ(decode({r.bytes}), r.keys) << ::testing::PrintToString(r.bytes);
+    }
+}
+
+// The answers are set apart as they came, between keys typed before and
+// after them; a string too long to be an answer is not kept.
+TEST(KeyDecoder, AnswersAreSetApartFromTheKeys) {
+    KeyDecoder d;
+    d.add("a\x1b[?2026;2$yb\x1bP1$r0;38:2::1:2:3m\x1b\\c\x1b[?64;1;2cd\x1bP>|XTerm(379)\x07"
+          "\x1bP1$r" + std::string(300, '1') + "m\x1b\\e\x1b]11;?\x07");
+    EXPECT_EQ(drain(d), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+    std::vector<std::string> answers;
+    while (auto r = d.take_reply())
+        answers.push_back((r->kind == TerminalReply::Kind::csi ? "CSI " : "DCS ") + r->text);
+    EXPECT_EQ(answers, (std::vector<std::string>{"CSI ?2026;2$y", "DCS 1$r0;38:2::1:2:3m", "CSI ?64;1;2c",
+                                                 "DCS >|XTerm(379)"}));
+
+    // A decoder whose answers nobody takes keeps only the newest.
+    KeyDecoder flooded;
+    for (int i = 0; i < 100; ++i) flooded.add("\x1b[?" + std::to_string(i) + "c");
+    std::size_t kept = 0;
+    std::string last;
+    while (auto r = flooded.take_reply()) ++kept, last = r->text;
+    EXPECT_EQ(kept, KeyDecoder::kMaxReplies);
+    EXPECT_EQ(last, "?99c");
+}
+
+// Alt+P and Alt+] send what begins a control string; alone, they are
+// swallowed at the Esc timeout like any other Alt key.
+TEST(KeyDecoder, AltKeysThatBeginAControlStringLeakNothing) {
+    for (const char* alt : {"\x1bP", "\x1b]", "\x1b_"}) {
+        KeyDecoder d;
+        d.add(alt);
+        EXPECT_TRUE(d.pending());
+        d.timeout(KeyDecoder::kDefaultEscTimeoutMs);
+        EXPECT_FALSE(d.pending());
+        d.add("x");
+        EXPECT_EQ(drain(d), std::vector<std::string>{"x"}) << alt + 1;
+        EXPECT_FALSE(d.take_reply());
     }
 }
 

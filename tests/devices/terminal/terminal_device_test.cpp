@@ -13,6 +13,7 @@
 #include "keys.hpp"
 #include "terminal_device.hpp"
 #include "terminal_kind.hpp"
+#include "terminal_query.hpp"
 #include "event_trail.hpp"
 #include "fake_tty.hpp"
 
@@ -28,7 +29,14 @@ TerminalKind kind_of(const Env& env) {
     });
 }
 
-const TerminalKind kXterm = kind_of({{"TERM", "xterm-256color"}});
+// A terminal whose colours its environment decides, so nothing waits at
+// start (as with COLORTERM, but in the terminal's own 16 colours).
+TerminalKind decided(TerminalKind kind) {
+    kind.ask_colours = false;
+    return kind;
+}
+
+const TerminalKind kXterm = decided(kind_of({{"TERM", "xterm-256color"}}));
 
 // A screen like the main menu's: blue, a line of text, a framed box.
 Screen menu_screen() {
@@ -201,8 +209,8 @@ TEST(TerminalDevice, HoldsFifteenKeysWhilePausedAndAllWhileReading) {
         EXPECT_EQ(keys_until_asleep(device), std::vector<std::string>(TerminalDevice::kHeldKeys, "z"));
     }
     {
-        // Mouse motion while paused takes no room from keys and comes out
-        // as its last place; a press is kept.
+        // Mouse motion while paused takes no room and comes out as its last
+        // place; a press takes room as a key does.
         FakeTty tty;
         TerminalDevice device(tty, kXterm);
         device.present(menu_screen());
@@ -222,8 +230,60 @@ TEST(TerminalDevice, HoldsFifteenKeysWhilePausedAndAllWhileReading) {
         } catch (const FakeTty::Asleep&) {
         }
         std::vector<std::string> want = {"mouse 40", "mouse 41 left"};
-        want.insert(want.end(), TerminalDevice::kHeldKeys, "z");
+        want.insert(want.end(), TerminalDevice::kHeldKeys - 1, "z");
         EXPECT_EQ(got, want);
+    }
+}
+
+// Every event delivered until the device would sleep for good: a key as
+// itself, a press as "L" (the pointer's place left out), plain motion as "m".
+std::string events_until_asleep(TerminalDevice& device) {
+    std::string out;
+    try {
+        while (true) {
+            const auto e = device.wait_event();
+            if (e.kind == InputEvent::Kind::key) out += e.key;
+            if (e.kind == InputEvent::Kind::mouse) out += e.mouse.pressed == MouseButton::none ? "m" : "L";
+        }
+    } catch (const FakeTty::Asleep&) {
+    }
+    return out;
+}
+
+// Presses count toward the 15 while pausing, however they mix with keys and
+// however many come: a flood of them leaves no more than a paste does, and
+// what is dropped is dropped whole (the key after the flood is read as it
+// was typed, with no piece of a report before it).
+TEST(TerminalDevice, PressesWhilePausedTakeRoomAsKeysDo) {
+    const std::string press = "\x1b[<0;2;2M", release = "\x1b[<0;2;2m";
+    auto times = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    struct Row {
+        const char* what;
+        std::string before;  // read while the program reads, just before the pause
+        std::string during;  // arriving while it pauses
+        std::string want;
+    };
+    const Row rows[] = {
+        {"16 letters, then a flood of presses", "", std::string(16, 'z') + times(press + release, 20000),
+         std::string(15, 'z') + "m"},
+        {"presses first, then letters", "", times(press, 20) + std::string(20, 'z'), std::string(15, 'L')},
+        {"presses and letters in turn", "", times(press + "z", 40), times("Lz", 7) + "L"},
+        {"presses read in one go before the pause", times(press, 18) + "ab", "", times("L", 15)},
+        {"releases and motion take no room", "", times(release + "\x1b[<35;3;3M", 30) + std::string(20, 'z'),
+         "m" + std::string(15, 'z')},
+    };
+    for (const Row& r : rows) {
+        FakeTty tty;
+        TerminalDevice device(tty, kXterm);
+        device.present(menu_screen());
+        tty.arrive(0, "x" + r.before).arrive(10, r.during).arrive(5000, "q");
+        ASSERT_EQ(device.wait_event().key, "x") << r.what;
+        device.pause(1000);
+        EXPECT_EQ(events_until_asleep(device), r.want + "q") << r.what;
     }
 }
 
@@ -316,6 +376,141 @@ TEST(TerminalDevice, ContinuedAfterAStopTakesTheTerminalAndRepaints) {
 }
 
 // ---------------------------------------------------------------------------
+// The start-up questions
+// ---------------------------------------------------------------------------
+
+const TerminalKind kOpenXterm = kind_of({{"TERM", "xterm-256color"}});
+// xterm's answers to the questions of a terminal whose colours are open,
+// and kitty's report of synchronized updates.
+const std::string kXtermAnswers =
+    "\x1bP1$r0;38:2::1:2:3m\x1b\\\x1bP>|XTerm(379)\x1b\\\x1b[?2026;0$y\x1b[?64;1;2;6;22c";
+const std::string kUpdatesReported = "\x1b[?2026;2$y";
+
+bool exact_blue(const std::string& bytes) { return bytes.find("48;2;0;0;170") != std::string::npos; }
+bool terminal_blue(const std::string& bytes) { return bytes.find(";44m") != std::string::npos; }
+
+// The first frame waits for the answers only where they decide it: to the
+// last answer (the device attributes) on a terminal that answers, to the
+// deadline on one that stays silent, not at all where the environment
+// decided. Keys typed meanwhile are kept.
+TEST(TerminalDevice, FirstFrameWaitsForTheAnswersOnlyWhereTheyDecideIt) {
+    {
+        FakeTty tty;
+        tty.arrive(10, "k");
+        TerminalDevice device(tty, kOpenXterm);
+        EXPECT_EQ(tty.clock, kAnswerDeadlineMs) << "a silent terminal";
+        device.present(menu_screen());
+        const std::string frame = tty.take_written();
+        EXPECT_TRUE(terminal_blue(frame) && !exact_blue(frame));
+        EXPECT_EQ(keys_until_asleep(device), std::vector<std::string>{"k"});
+    }
+    {
+        FakeTty tty;
+        tty.arrive(3, kXtermAnswers);
+        TerminalDevice device(tty, kOpenXterm);
+        EXPECT_EQ(tty.clock, 3) << "a terminal that answers";
+        EXPECT_TRUE(device.kind().truecolor);
+        EXPECT_TRUE(device.kind().software_blink);
+        device.present(menu_screen());
+        EXPECT_TRUE(exact_blue(tty.take_written()));
+        EXPECT_THROW(device.next_event(std::nullopt), FakeTty::Asleep);
+    }
+    {
+        FakeTty tty;
+        TerminalDevice device(tty, kXterm);
+        EXPECT_EQ(tty.clock, 0) << "colours the environment decided";
+        EXPECT_EQ(tty.written, tty.enter + "\x1b[?2026$p");
+    }
+}
+
+// Answers that come after the first frame are never keys, and change no
+// colour; a late report of synchronized updates switches them on from the
+// next frame.
+TEST(TerminalDevice, LateAnswersAreNeverKeys) {
+    FakeTty tty;
+    tty.arrive(500, kXtermAnswers + kUpdatesReported).arrive(501, "q");
+    TerminalDevice device(tty, kOpenXterm);
+    Screen s = menu_screen();
+    device.present(s);
+    EXPECT_EQ(keys_until_asleep(device), std::vector<std::string>{"q"});
+    EXPECT_FALSE(device.kind().truecolor);
+    EXPECT_TRUE(device.kind().synchronized);
+    tty.take_written();
+    for (int row = 2; row <= 6; ++row) s.at(row, 2) = Cell{'#', 0x1E};
+    const std::string frame = tty.take_written() + (device.present(s), tty.take_written());
+    EXPECT_TRUE(frame.starts_with("\x1b[?2026h") && frame.ends_with("\x1b[?2026l")) << ::testing::PrintToString(frame);
+    EXPECT_FALSE(exact_blue(frame));
+}
+
+// The halves of mode 2026 as the bytes send them: whether an update is open
+// after each, and whether an end ever came with none open.
+struct Updates {
+    int opened = 0;
+    bool open = false;
+    bool stray_end = false;
+
+    void feed(const std::string& bytes) {
+        static const std::regex half(R"(\x1b\[\?2026([hl]))");
+        for (auto it = std::sregex_iterator(bytes.begin(), bytes.end(), half); it != std::sregex_iterator(); ++it) {
+            if ((*it)[1] == "h") {
+                ++opened;
+                open = true;
+            } else {
+                stray_end |= !open;
+                open = false;
+            }
+        }
+    }
+};
+
+// Frames are updates only where the terminal reported the mode; the end of
+// one is sent only to end it, and a frame cut short leaves its update for
+// the restore to end.
+TEST(TerminalDevice, SynchronizedUpdatesOnlyWhereReportedAndEndedOnlyWhenOpen) {
+    for (const bool reported : {false, true}) {
+        for (const bool cut : {false, true}) {
+            FakeTty tty;
+            if (reported) tty.arrive(1, kUpdatesReported);
+            {
+                TerminalDevice device(tty, kXterm);
+                Screen s = menu_screen();
+                device.present(s);
+                tty.arrive(100, "x");
+                ASSERT_EQ(device.next_event(std::nullopt)->key, "x");  // the report read meanwhile
+                for (int row = 2; row <= 9; ++row) s.at(row, 3) = Cell{'*', 0x4E};
+                if (cut) tty.fail_write(tty.written.size() + 20);
+                device.present(s);
+                // The size notice, too, is one update where they are reported.
+                tty.resize(200, 40, 10).resize(300, 80, 25);
+                device.next_event(std::nullopt);
+            }
+            Updates updates;
+            updates.feed(tty.written);
+            const std::string what = std::string(reported ? "reported" : "not reported") + (cut ? ", cut" : "");
+            EXPECT_EQ(updates.opened > 0, reported) << what;
+            EXPECT_FALSE(updates.stray_end) << what;
+            EXPECT_FALSE(updates.open) << what;
+            EXPECT_TRUE(tty.written.ends_with(tty.leave)) << what;
+        }
+    }
+    // The restore ends an update a cut frame left open, and only then.
+    FakeTty tty;
+    tty.arrive(1, kUpdatesReported);
+    {
+        TerminalDevice device(tty, kXterm);
+        Screen s = menu_screen();
+        device.present(s);
+        tty.arrive(50, "x");
+        ASSERT_EQ(device.next_event(std::nullopt)->key, "x");
+        for (int row = 2; row <= 9; ++row) s.at(row, 3) = Cell{'*', 0x4E};
+        tty.fail_write(tty.written.size() + 20);
+        device.present(s);
+    }
+    EXPECT_TRUE(tty.written.ends_with(std::string("\x1b[?2026l") + tty.leave));
+    EXPECT_EQ(tty.leave.find("2026"), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------
 // Modes: what the bytes switch on, read back from the bytes themselves
 // ---------------------------------------------------------------------------
 
@@ -350,6 +545,7 @@ TEST(TerminalDevice, EveryModeSwitchedOnIsSwitchedOffAtTheEnd) {
         for (Charset set : {Charset::utf8, Charset::ascii}) {
             TerminalKind kind = kind_of(env);
             kind.charset = set;
+            kind.synchronized = kind.ask_synchronized;  // as if reported
             FakeTty tty;
             {
                 TerminalDevice device(tty, kind);

@@ -1,7 +1,7 @@
 // The web device under its page seam: browser keys and pointer pixels in the
 // PC convention, the event queue and its waits, the pixels of the cells
-// (palette, box shapes that join, blink, cursor), the blink timer, the tone
-// schedule.
+// (palette, box shapes that join, blink, cursor, any cell size), what blinks
+// handed to the page, and the tone schedule.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -225,8 +225,9 @@ TEST(CellRaster, BlinkHidesTheGlyphTheCursorShowsAtTheFootAndOnlyChangesAreDrawn
     s.cursor_visible = true;
     CellRaster r;
     auto d = r.draw(s, true, true);
-    EXPECT_EQ(d.first, 0);
-    EXPECT_EQ(d.count, kPixelHeight) << "the first frame draws everything";
+    EXPECT_EQ(d.y, 0);
+    EXPECT_EQ(d.height, kPixelHeight) << "the first frame draws everything";
+    EXPECT_EQ(d.width, kPixelWidth);
 
     auto lit = [&](int row, int col) {
         int n = 0;
@@ -239,17 +240,19 @@ TEST(CellRaster, BlinkHidesTheGlyphTheCursorShowsAtTheFootAndOnlyChangesAreDrawn
     EXPECT_EQ(rgb(pixel(r, 10, 20, 0, 15)), 0xAAAAAAu) << "in the cell's foreground";
 
     d = r.draw(s, true, true);
-    EXPECT_EQ(d.count, 0) << "nothing changed, nothing drawn";
+    EXPECT_TRUE(d.empty()) << "nothing changed, nothing drawn";
 
     d = r.draw(s, false, true);
     EXPECT_EQ(lit(3, 5), 0) << "blink phase off";
-    EXPECT_EQ(d.first, 2 * kCellHeight);
-    EXPECT_EQ(d.count, kCellHeight) << "only row 3";
+    EXPECT_EQ(d.y, 2 * kCellHeight);
+    EXPECT_EQ(d.height, kCellHeight) << "only row 3";
+    EXPECT_EQ(d.x, 4 * kCellWidth);
+    EXPECT_EQ(d.width, kCellWidth) << "only its cell";
 
     d = r.draw(s, false, false);
     EXPECT_EQ(lit(10, 20), 0);
-    EXPECT_EQ(d.first, 9 * kCellHeight);
-    EXPECT_EQ(d.count, kCellHeight);
+    EXPECT_EQ(d.y, 9 * kCellHeight);
+    EXPECT_EQ(d.height, kCellHeight);
 
     // Blink the cell cannot show: a blank, or the foreground the background's colour.
     EXPECT_FALSE(blink_shows({' ', 0x9F}));
@@ -332,7 +335,7 @@ TEST(WebDevice, NextEventTakesQueuedEventsInOrderAndWaitsOnlyWhenNoneAreQueued) 
     EXPECT_EQ(d.queued(), 256u) << "a key held while the program is busy stops queueing";
 }
 
-TEST(WebDevice, FramesAreDrawnOnceAndTheBlinkTimerRunsOnlyWhileSomethingBlinks) {
+TEST(WebDevice, FramesAreDrawnOnceAndWhatBlinksGoesToThePageWhenItChanges) {
     FakePage page;
     WebDevice d(page);
     Screen s;
@@ -340,28 +343,120 @@ TEST(WebDevice, FramesAreDrawnOnceAndTheBlinkTimerRunsOnlyWhileSomethingBlinks) 
     ASSERT_EQ(page.shown.size(), 1u);
     d.present(s);
     EXPECT_EQ(page.shown.size(), 1u) << "the same frame: nothing handed to the canvas";
-    EXPECT_TRUE(page.timer.empty()) << "nothing blinks: no timer";
-    d.blink_tick();
-    EXPECT_EQ(page.shown.size(), 1u);
+    EXPECT_TRUE(page.marks.empty()) << "nothing blinks: nothing to tell";
 
     s.at(1, 1) = {'A', 0x8F};
+    s.at(1, 2) = {'B', 0x8F};
+    s.at(1, 4) = {'C', 0x8F};
+    s.at(2, 1) = {' ', 0x8F};  // a blank: its blink cannot be seen
     d.present(s);
-    EXPECT_EQ(page.timer, (std::vector<bool>{true}));
-    const auto drawn = page.shown.size();
-    d.blink_tick();
-    EXPECT_EQ(page.shown.size(), drawn) << "text blinks every second tick";
-    d.blink_tick();
-    EXPECT_EQ(page.shown.size(), drawn + 1);
+    ASSERT_EQ(page.marks.size(), 1u);
+    EXPECT_EQ(page.marks[0].runs, (std::vector<BlinkRun>{{1, 1, 2, 0}, {1, 4, 1, 0}}));
+    EXPECT_FALSE(page.marks[0].cursor);
+    EXPECT_EQ(page.shown.size(), 2u) << "the canvas holds the shown phase once";
+
+    s.at(2, 2) = {'x', 0x07};
+    d.present(s);
+    EXPECT_EQ(page.marks.size(), 1u) << "the same blinking: nothing to tell";
 
     s.at(1, 1) = {'A', 0x0F};
     s.cursor_visible = true;
+    s.cursor_row = 5;
+    s.cursor_col = 7;
+    s.at(5, 7) = {' ', 0x70};
     d.present(s);
-    EXPECT_EQ(page.timer, (std::vector<bool>{true})) << "the cursor keeps it running";
-    s.cursor_visible = false;
+    ASSERT_EQ(page.marks.size(), 2u);
+    const BlinkMarks& m = page.marks[1];
+    EXPECT_TRUE(m.cursor);
+    EXPECT_EQ(m.cursor_row, 5);
+    EXPECT_EQ(m.cursor_col, 7);
+    EXPECT_EQ(m.cursor_colour, 0) << "the cell's black foreground";
+    EXPECT_EQ(m.cursor_background, 7);
+    EXPECT_FALSE(m.cursor_in_run);
+    s.cursor_col = 8;
     d.present(s);
-    s.at(2, 2) = {'B', 0x0F};
+    EXPECT_EQ(page.marks.size(), 3u) << "the cursor moved: it shows at once there";
+
+    // Presented while more events wait: drawn once they are taken, before the page waits.
+    const auto drawn_before = page.shown.size();
+    d.key_down("a", 0);
+    s.at(3, 3) = {'Q', 0x07};
     d.present(s);
-    EXPECT_EQ(page.timer, (std::vector<bool>{true, false})) << "stopped once";
+    s.at(3, 4) = {'R', 0x07};
+    d.present(s);
+    EXPECT_EQ(page.shown.size(), drawn_before) << "not drawn while a key waits";
+    EXPECT_EQ(d.shown(), s) << "the hook sees the screen at once";
+    ASSERT_TRUE(d.next_event(std::nullopt));
+    page.actions.push_back([] {});
+    EXPECT_FALSE(d.next_event(std::int64_t{0}));
+    ASSERT_EQ(page.shown.size(), drawn_before + 1) << "both changes in one frame";
+    EXPECT_EQ(page.shown.back().width, 2 * kCellWidth);
+
+    // A new cell size: the whole screen again, at its new width.
+    d.set_cell_width(13);
+    EXPECT_EQ(page.shown.back().width, 80 * 13);
+    EXPECT_EQ(page.shown.back().height, 25 * 26);
+    EXPECT_EQ(page.widths.back(), 80 * 13);
+    const auto drawn = page.shown.size();
+    d.set_cell_width(13);
+    EXPECT_EQ(page.shown.size(), drawn) << "the same size: nothing drawn";
+}
+
+TEST(CellRaster, AtAnyCellSizeEachPatternPixelIsAWholeBlockAndFramesStillJoin) {
+    for (int w : {8, 13, 14, 16, 23}) {
+        CellRaster r(w);
+        Screen s;
+        s.cells.fill({' ', 0x1F});
+        // A double-framed box two cells wide, a shade band and a letter.
+        s.at(2, 2) = {201, 0x1F};
+        s.at(2, 3) = {205, 0x1F};
+        s.at(2, 4) = {187, 0x1F};
+        s.at(3, 2) = {186, 0x1F};
+        s.at(4, 2) = {177, 0x1F};
+        s.at(4, 3) = {177, 0x1F};
+        s.at(5, 5) = {'A', 0x1F};
+        const DirtyRect d = r.draw(s, true, true);
+        ASSERT_EQ(r.width(), 80 * w);
+        ASSERT_EQ(r.height(), 50 * w);
+        EXPECT_EQ(d.width, r.width());
+        const auto at = [&](int x, int y) { return r.pixels()[static_cast<std::size_t>(y * r.width() + x)]; };
+        const std::uint32_t white = palette_pixel(15);
+        // The frame's lines run on across the cell edges: the two horizontal
+        // lines of ═ meet those of ╔ and ╗, the vertical lines of ║ those of ╔.
+        const int row2 = 2 * w, col3 = 2 * w;
+        for (int y = row2; y < row2 + 2 * w; ++y) {
+            EXPECT_EQ(at(col3 - 1, y) == white, at(col3, y) == white) << w << " left edge of column 3, y " << y;
+            EXPECT_EQ(at(col3 + w - 1, y) == white, at(col3 + w, y) == white) << w << " right edge, y " << y;
+        }
+        for (int x = w; x < 2 * w; ++x) {
+            EXPECT_EQ(at(x, 4 * w - 1) == white, at(x, 4 * w) == white) << w << " between rows 2 and 3, x " << x;
+        }
+        // The letter: every device pixel of a pattern pixel has the same colour.
+        const auto pattern = glyph_bitmap('A');
+        int lit = 0;
+        for (int y = 0; y < 2 * w; ++y) {
+            for (int x = 0; x < w; ++x) {
+                // The pattern pixel whose block holds device pixel (x, y).
+                int px = 0, py = 0;
+                while ((px + 1) * w / kCellWidth <= x) ++px;
+                while ((py + 1) * 2 * w / kCellHeight <= y) ++py;
+                const bool on = pattern[static_cast<std::size_t>(py)] & (0x80 >> px);
+                EXPECT_EQ(at(4 * w + x, 8 * w + y) == white, on) << w << " " << x << "," << y;
+                lit += on;
+            }
+        }
+        EXPECT_GT(lit, 0);
+        // The shade: a half shade is half lit, and it continues over the cell edge.
+        int shade_lit = 0;
+        for (int y = 6 * w; y < 8 * w; ++y)
+            for (int x = w; x < 3 * w; ++x) shade_lit += at(x, y) == white;
+        const double share = shade_lit / (4.0 * w * w);
+        EXPECT_GT(share, 0.4) << w;
+        EXPECT_LT(share, 0.6) << w;
+        const int step = std::max(1, w / 8);
+        EXPECT_NE(at(2 * w - 1, 6 * w) == white, at(2 * w - 1 + step, 6 * w) == white)
+            << w << " the pattern goes on across the edge";
+    }
 }
 
 TEST(WebDevice, TonesAreQueuedOnTheAudioClockAndPausesSleep) {

@@ -120,25 +120,90 @@ TEST_F(DeviceTest, KeysComeInOrderWithRepeatsAndReleasesIgnored) {
     EXPECT_EQ(got, (std::vector<std::string>{"\x1b", keys::extended(keys::kF1), "a", "a", "a"}));
 }
 
+// Every event the device delivers until the script is used up: a key as
+// itself, a press as "L", other mouse reports as "m".
+std::string events_until_end(WinConDevice& dev) {
+    std::string got;
+    try {
+        while (true) {
+            const InputEvent e = dev.wait_event();
+            if (e.kind == InputEvent::Kind::key) got += e.key;
+            if (e.kind == InputEvent::Kind::mouse) got += e.mouse.pressed == MouseButton::none ? "m" : "L";
+        }
+    } catch (const ScriptEnd&) {
+    }
+    return got;
+}
+
+InputRecord key_record(KeyRecord k) {
+    InputRecord r;
+    r.kind = InputRecord::Kind::key;
+    r.key = k;
+    return r;
+}
+InputRecord mouse_record(MouseRecord m) {
+    InputRecord r;
+    r.kind = InputRecord::Kind::mouse;
+    r.mouse = m;
+    return r;
+}
+// n typed letters as the console reports them: each pressed, then released.
+std::vector<InputRecord> typed(char c, int n) {
+    std::vector<InputRecord> out;
+    for (int i = 0; i < n; ++i) {
+        KeyRecord up = text(c);
+        up.down = false;
+        out.push_back(key_record(text(c)));
+        out.push_back(key_record(up));
+    }
+    return out;
+}
+
 TEST_F(DeviceTest, APauseKeepsNoMoreKeysThanAKeyboardBufferHolds) {
     // A held "z" the console reports as one record repeated 20 times, as
     // when the program was busy; the program takes one, then pauses for a
     // tone: 15 stay of the other 19. A key typed after the pause is kept.
-    api.keys({{true, 0x5A, u'z', 20, 0}, key(0x31, u'1')});
+    api.keys({{true, 0x5A, u'z', 20, 0}}).quiet(100).keys({key(0x31, u'1')});
     dev.present(Screen{});
-    std::string got;
-    auto e = dev.next_event(std::nullopt);
-    ASSERT_TRUE(e);
-    got += e->key;
+    std::string got = dev.wait_event().key;
+    const std::int64_t before = api.clock;
     dev.pause(55);
-    EXPECT_EQ(api.slept, 55);
-    try {
-        while (true) {
-            if (auto k = dev.next_event(std::nullopt)) got += k->key;
-        }
-    } catch (const ScriptEnd&) {
-    }
+    EXPECT_EQ(api.clock - before, 55);
+    got += events_until_end(dev);
     EXPECT_EQ(got, std::string(16, 'z') + "1");
+}
+
+// What waits in the console's own queue counts too: the pause reads it as
+// it comes, so a paste of 400 letters (or a run of clicks) leaves 15 keys
+// and presses behind, however the console hands them out.
+TEST_F(DeviceTest, APauseHoldsFifteenOfWhatTheConsoleQueuedMeanwhile) {
+    std::vector<InputRecord> clicks;
+    for (int i = 0; i < 20; ++i) {
+        clicks.push_back(mouse_record({5, 5, kLeftButton, 0}));
+        clicks.push_back(mouse_record({5, 5, 0, 0}));
+        clicks.push_back(mouse_record({6, 5, 0, kMouseMoved}));
+    }
+    std::vector<InputRecord> clicks_then_letters = clicks;
+    for (const InputRecord& r : typed('z', 20)) clicks_then_letters.push_back(r);
+    struct Row {
+        const char* what;
+        std::vector<InputRecord> during;
+        std::string want;
+    };
+    const Row rows[] = {
+        {"a paste of 400 letters", typed('z', 400), std::string(15, 'z')},
+        {"clicks, then letters", clicks_then_letters, "LmLmLmLmLmLmLmLmLmLmLmLmLmLmLm"},
+    };
+    for (const Row& r : rows) {
+        FakeConsole console;
+        WinConDevice device(console, tones);
+        console.burst(r.during).quiet(500).keys({key(0x31, u'1')});
+        device.present(Screen{});
+        const std::int64_t before = console.clock;
+        device.pause(200);
+        EXPECT_EQ(console.clock - before, 200) << r.what;
+        EXPECT_EQ(events_until_end(device), r.want + "1") << r.what;
+    }
 }
 
 TEST_F(DeviceTest, AKeyOrAPressBeforeMotionWhilePausedComesFirst) {
@@ -161,6 +226,7 @@ TEST_F(DeviceTest, AKeyOrAPressBeforeMotionWhilePausedComesFirst) {
                            mouse(7, 30, 0, kMouseMoved), mouse(7, 31, 0, kMouseMoved)},
                           {},
                           0});
+    api.quiet(100);
     dev.present(Screen{});
     EXPECT_EQ(dev.wait_event().key, "a");
     dev.pause(55);
@@ -189,6 +255,12 @@ TEST_F(DeviceTest, CtrlCEndsTheRunAsAKeyAndEvenWhileHeld) {
     api.keys({key(0x43, 3, kLeftCtrl)});
     dev.present(Screen{});
     EXPECT_THROW(dev.next_event(std::nullopt), Interrupted);
+
+    // During a pause, behind more keys than the buffer holds.
+    std::vector<InputRecord> paste = typed('z', 30);
+    paste.push_back(key_record(key(0x43, 3, kLeftCtrl)));
+    api.burst(paste).quiet(500);
+    EXPECT_THROW(dev.pause(200), Interrupted);
 
     FakeConsole small;
     small.window = {60, 20};

@@ -1,0 +1,518 @@
+// The web edition as a web app, in headless chromium: the screen's size at
+// common window sizes and zooms, the touch key bar and keyboards, composed
+// input, what a screen reader reads and hears, copying the screen, the
+// manifest and icons, the service worker and a start with no network, each
+// way of failing to start, keys typed while loading, a long paste, and the
+// page at rest (idle time, nothing drawn while hidden). Screens are compared
+// with the scripted device's, as in browser_test.mjs.
+//
+// node webapp_test.mjs --site DIR --dump SCRIPT_DUMP
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { test, before, after } from 'node:test';
+import { PHONE, PHONE_LANDSCAPE, SIZES, idleFigures, launch, menuShown, serve, TAX, zoomed } from './browser.mjs';
+import { expectSameAsScripted, perform } from './steps.mjs';
+
+const site = process.argv[process.argv.indexOf('--site') + 1];
+
+let browser;
+let server;
+
+before(async () => {
+  server = await serve(site);
+  browser = await launch();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const XY_RESULT = ['key:Down', 'key:Down', 'key:Down', 'key:Enter', 'type:0', 'key:Enter', 'type:0', 'key:Enter',
+  'type:100', 'key:Enter', 'type:0', 'key:Enter', 'type:9', 'key:Enter', 'type:n', 'key:Enter'];
+
+async function openMenu(viewport, url = `${server.url}/index.html`) {
+  const page = await browser.newPage();
+  if (viewport) await page.setViewport(viewport);
+  await page.goto(url);
+  await page.waitForFunction(menuShown, { timeout: 20000 });
+  return page;
+}
+
+// A copy of the site in a folder of its own, changed by change(dir), served
+// on a port (and so an origin, with no service worker yet) of its own.
+async function siteCopy(change = () => {}) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'orbitry-site-'));
+  fs.cpSync(site, dir, { recursive: true });
+  change(dir);
+  const copy = await serve(dir);
+  copy.dir = dir;
+  return copy;
+}
+
+// --- 1. the screen fills the window ------------------------------------------------
+
+// The canvas against the window: the share of its limiting dimension, and
+// whether the canvas holds one pixel for each device pixel.
+function fill(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const box = canvas.getBoundingClientRect();
+    const share = Math.max(box.width / window.innerWidth, box.height / window.innerHeight);
+    return { share, width: box.width, height: box.height, pixels: canvas.width,
+      sharp: Math.abs(canvas.width - box.width * window.devicePixelRatio) < 1,
+      inside: box.left >= 0 && box.top >= 0 && box.right <= window.innerWidth + 0.5 && box.bottom <= window.innerHeight + 0.5 };
+  });
+}
+
+test('the screen takes at least 90 % of the window\'s limiting dimension, at eight sizes and two zooms, sharp', async () => {
+  const page = await openMenu();
+  for (const viewport of [...SIZES, zoomed(1.25), zoomed(1.75)]) {
+    await page.setViewport(viewport);
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    const f = await fill(page);
+    const what = `${viewport.width} x ${viewport.height} at ${viewport.deviceScaleFactor ?? 1}`;
+    assert.ok(f.share >= 0.9, `${what}: ${(100 * f.share).toFixed(1)} % (${f.width} x ${f.height})`);
+    assert.ok(f.sharp, `${what}: ${f.pixels} canvas pixels for ${f.width} CSS pixels`);
+    assert.ok(f.inside, `${what}: inside the window`);
+  }
+  await page.close();
+});
+
+// --- 2. touch: the key bar and the right keyboard ------------------------------------
+
+async function tapKey(page, key) {
+  const button = await page.$(`#keybar button[data-key="${key}"]`);
+  const box = await button.boundingBox();
+  await page.waitForFunction(() => window.orbitry.waiting, { polling: 'raf' });
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+}
+
+test('the key bar: every key reaches the program as the keyboard\'s, on targets of 44 x 44 or more', async () => {
+  for (const viewport of [PHONE, PHONE_LANDSCAPE]) {
+    const page = await openMenu(viewport);
+    const sizes = await page.$$eval('#keybar button', (buttons) => buttons.map((b) => {
+      const r = b.getBoundingClientRect();
+      return { name: b.getAttribute('aria-label') || b.textContent, width: r.width, height: r.height,
+        inside: r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight };
+    }));
+    assert.equal(sizes.length, 15);
+    for (const s of sizes) {
+      assert.ok(s.width >= 44 && s.height >= 44 && s.inside, `${viewport.width} x ${viewport.height}: ${JSON.stringify(s)}`);
+    }
+    const screen = await (await page.$('#screen')).boundingBox();
+    const bar = await (await page.$('#keybar')).boundingBox();
+    assert.ok(bar.y >= screen.y + screen.height - 0.5 || bar.x >= screen.x + screen.width - 0.5, 'beside or below the screen');
+    await page.close();
+  }
+  // In the menu, in a prompt, and out of a list with Esc: each key as the scripted device takes it.
+  const page = await openMenu(PHONE);
+  const runs = [
+    [['ArrowDown', 'key:Down'], ['ArrowUp', 'key:Up'], ['End', 'key:End'], ['Home', 'key:Home'],
+      ['PageDown', 'key:PgDn'], ['PageUp', 'key:PgUp'], ['F1', 'key:F1'], ['ArrowDown', 'key:Down'],
+      ['Enter', 'key:Enter'], ['type:123', 'type:123'], ['ArrowLeft', 'key:Left'], ['Backspace', 'key:Backspace'],
+      ['ArrowRight', 'key:Right'], [' ', 'key:Space'], ['Enter', 'key:Enter']],
+    [['Enter', 'key:Enter'], ['Escape', 'key:Esc']],
+  ];
+  for (const run of runs) {
+    const steps = [];
+    if (run !== runs[0]) await page.reload().then(() => page.waitForFunction(menuShown));
+    for (const [key, step] of run) {
+      if (key.startsWith('type:')) await perform(page, [key]);
+      else await tapKey(page, key);
+      steps.push(step);
+      await expectSameAsScripted(page, steps);
+    }
+  }
+  await page.close();
+});
+
+test('the touch keyboard: numbers for a number, letters for a yes or no; composed text typed once; no nodes kept', async () => {
+  const page = await openMenu(PHONE);
+  const session = await page.createCDPSession();
+  await perform(page, TAX);
+  await page.waitForFunction(() => document.getElementById('typing').inputMode === 'decimal');
+  assert.equal(await page.$eval('#typing', (t) => t.enterKeyHint), 'next');
+  // A tap on the screen brings up the keyboard; a composing keyboard types "12".
+  const screen = await (await page.$('#screen')).boundingBox();
+  await page.touchscreen.tap(screen.x + screen.width / 2, screen.y + screen.height / 2);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'typing');
+  await session.send('Input.imeSetComposition', { text: '1', selectionStart: 1, selectionEnd: 1 });
+  await session.send('Input.imeSetComposition', { text: '12', selectionStart: 2, selectionEnd: 2 });
+  await session.send('Input.insertText', { text: '12' });
+  await expectSameAsScripted(page, [...TAX, 'type:12']);
+  // A thousand characters typed: the field's nodes stay as they were.
+  const nodes = async () => {
+    await session.send('HeapProfiler.collectGarbage');
+    return (await session.send('Memory.getDOMCounters')).nodes;
+  };
+  const first = await nodes();
+  for (let i = 0; i < 1000; i++) await session.send('Input.insertText', { text: String(i % 10) });
+  const last = await nodes();
+  console.log(`# DOM nodes: ${first} before 1,000 typed characters, ${last} after`);
+  assert.ok(last <= first + 2, `${first} nodes grew to ${last}`);
+  await page.close();
+
+  // The yes or no of the XY Distance Calculator: letters, and "n" composed is "n".
+  const yn = await openMenu(PHONE);
+  const ynSession = await yn.createCDPSession();
+  const steps = XY_RESULT.slice(0, -2);
+  await perform(yn, steps);
+  await yn.waitForFunction(() => document.getElementById('typing').inputMode === 'text' &&
+    document.getElementById('typing').enterKeyHint === 'done');
+  await yn.focus('#typing');
+  await ynSession.send('Input.imeSetComposition', { text: 'n', selectionStart: 1, selectionEnd: 1 });
+  await ynSession.send('Input.insertText', { text: 'n' });
+  await expectSameAsScripted(yn, [...steps, 'type:n']);
+  await yn.close();
+});
+
+// --- 3. a screen reader reads it; a player copies it ---------------------------------
+
+const saidText = (page) => page.$eval('#said', (s) => s.textContent);
+async function heard(page, pattern) {
+  await page.waitForFunction((source) => new RegExp(source).test(document.getElementById('said').textContent),
+    { timeout: 5000 }, pattern.source).catch(() => {});
+  const text = await saidText(page);
+  assert.match(text, pattern);
+  return text;
+}
+
+function names(node, out = []) {
+  if (node.name) out.push(node.name);
+  for (const child of node.children || []) names(child, out);
+  return out;
+}
+
+test('the accessibility tree holds the rows, and the live region says what a key changed', async () => {
+  const page = await openMenu();
+  await heard(page, /Highlighted: Starship Builder Utility/);
+  let tree = names(await page.accessibility.snapshot({ interestingOnly: false })).join('\n');
+  for (const text of ['Orbitry for VGA Planets v3.0', 'Make a selection Please', 'Planetary Tax Utility', 'Exit']) {
+    assert.ok(tree.includes(text), `the tree has ${text}`);
+  }
+  await perform(page, ['key:Down']);
+  const down = await heard(page, /Highlighted: Planetary Tax Utility/);
+  assert.ok(!down.includes('Starship'), `only the new item: ${down}`);
+  // A prompt, then what is typed.
+  await perform(page, ['key:Enter']);
+  await heard(page, /Tax Rate Imposed =/);
+  await perform(page, ['type:12']);
+  await heard(page, /^12$/);
+  // A result window, then the closing question and its answer.
+  await page.close();
+  const xy = await openMenu();
+  await perform(xy, XY_RESULT);
+  await heard(xy, /Time Needed \(in Theory\)= 1\.234568/);
+  tree = names(await xy.accessibility.snapshot({ interestingOnly: false })).join('\n');
+  assert.ok(tree.includes('At Warp 9 , The Time Needed is = 2'), 'the result window in the tree');
+  await perform(xy, ['key:Space']);
+  await heard(xy, /Check Another Distance \?[\s\S]*Highlighted: No\./);
+  await perform(xy, ['key:Right']);
+  await heard(xy, /^Highlighted: Yes\.$/);
+  // The error tones as a word.
+  await perform(xy, ['key:Enter', 'key:Esc']);
+  await xy.close();
+  const menu = await openMenu();
+  await perform(menu, ['type:z']);
+  await heard(menu, /Error\./);
+  // No control a reader cannot see: nothing focusable is hidden from it.
+  const hidden = await menu.$$eval('button, textarea, a[href], [tabindex]', (els) => els
+    .filter((el) => el.closest('[aria-hidden="true"]')).map((el) => el.id || el.outerHTML.slice(0, 60)));
+  assert.deepEqual(hidden, []);
+  await menu.close();
+});
+
+test('select-all and copy, and the Copy screen control, give the 25 rows as text', async () => {
+  await browser.defaultBrowserContext().overridePermissions(server.url, ['clipboard-read', 'clipboard-write',
+    'clipboard-sanitized-write']);
+  const page = await openMenu();
+  await perform(page, XY_RESULT);
+  await heard(page, /Press any key/);
+  const rows = await page.evaluate(() => window.orbitry.text().map((r) => r.replace(/ +$/, '')));
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyA');
+  await page.keyboard.press('KeyC');
+  await page.keyboard.up('Control');
+  const copied = await page.evaluate(() => navigator.clipboard.readText());
+  assert.equal(copied.split('\n').length, 25);
+  assert.deepEqual(copied.split('\n'), rows);
+  assert.ok(copied.includes('┌────────────────────[Distances & Times]'), 'with the box characters');
+  await page.evaluate(() => navigator.clipboard.writeText(''));
+  await page.$eval('#copy', (b) => b.click());
+  await page.waitForFunction(() => navigator.clipboard.readText().then((t) => t.length > 0));
+  assert.deepEqual((await page.evaluate(() => navigator.clipboard.readText())).split('\n'), rows);
+  await page.close();
+});
+
+// --- 4. installable and offline ---------------------------------------------------------
+
+// Width and height from a PNG's header.
+function pngSize(bytes) {
+  assert.deepEqual([...bytes.slice(1, 4)], [0x50, 0x4e, 0x47]);
+  return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
+}
+
+test('the manifest, its icons and a favicon; the browser finds the page installable', async () => {
+  const page = await openMenu();
+  const manifest = JSON.parse(fs.readFileSync(path.join(site, 'manifest.webmanifest'), 'utf8'));
+  assert.equal(manifest.name, 'Orbitry for VGA Planets');
+  assert.equal(manifest.short_name, 'Orbitry');
+  assert.ok(manifest.description.length > 20);
+  assert.equal(manifest.start_url, './');
+  assert.equal(manifest.display, 'standalone');
+  assert.equal(manifest.theme_color, '#0000aa');
+  assert.equal(manifest.background_color, '#000000');
+  const sizes = Object.fromEntries(manifest.icons.map((i) => [`${i.sizes} ${i.purpose}`,
+    pngSize(fs.readFileSync(path.join(site, i.src)))]));
+  assert.deepEqual(sizes, { '192x192 any': [192, 192], '512x512 any': [512, 512], '512x512 maskable': [512, 512] });
+  assert.deepEqual(pngSize(fs.readFileSync(path.join(site, 'favicon.png'))), [32, 32]);
+  const head = await page.evaluate(() => ({
+    icon: document.querySelector('link[rel="icon"]').href, theme: document.querySelector('meta[name="theme-color"]').content,
+    description: document.querySelector('meta[name="description"]').content,
+  }));
+  assert.match(head.icon, /favicon\.png$/);
+  assert.equal(head.theme, '#0000aa');
+  const session = await page.createCDPSession();
+  const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors, []);
+  await page.close();
+});
+
+const controlled = (page) => page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
+
+test('the service worker controls the page, which then starts with no network, and a new build replaces the old', async () => {
+  const copy = await siteCopy();
+  const page = await openMenu(undefined, `${copy.url}/`);
+  await controlled(page);
+  const first = await page.evaluate(() => caches.keys());
+  assert.equal(first.length, 1);
+  assert.match(first[0], /^orbitry-[0-9a-f]{16}$/);
+  // A new build: another page and so another worker.
+  const index = path.join(copy.dir, 'index.html');
+  fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('<title>', '<meta name="build" content="two">\n<title>'));
+  const worker = path.join(copy.dir, 'sw.js');
+  fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/const VERSION = '[0-9a-f]+'/, "const VERSION = '0123456789abcdef'"));
+  await page.reload();
+  await page.waitForFunction(menuShown);
+  assert.equal(await page.$eval('meta[name="build"]', (m) => m.content), 'two', 'the new page at once, not the old');
+  await page.waitForFunction(() => caches.keys().then((k) => k.join() === 'orbitry-0123456789abcdef'), { timeout: 10000 });
+  // No network at all: the page, its program and its icons come from the cache.
+  await page.setOfflineMode(true);
+  await copy.stop();
+  await page.reload();
+  await page.waitForFunction(menuShown, { timeout: 20000 });
+  assert.equal(await page.$eval('meta[name="build"]', (m) => m.content), 'two', 'the new build offline');
+  await perform(page, ['key:Down', 'key:Enter']);
+  await expectSameAsScripted(page, ['key:Down', 'key:Enter']);
+  await page.close();
+});
+
+// --- 5. loading and failures ----------------------------------------------------------------
+
+const noticeOf = (page) => page.$eval('#notice', (n) => ({
+  shown: !n.hidden, text: n.querySelector('#notice-text').textContent, retry: !n.querySelector('#retry').hidden,
+}));
+
+test('each way of failing to start says what went wrong and what to do, and Retry starts it once it can', async () => {
+  const wasm = fs.readFileSync(path.join(site, 'orbitry.wasm'));
+  const cases = [
+    ['the wasm missing', (dir) => fs.rmSync(path.join(dir, 'orbitry.wasm')), /no orbitry\.wasm, the program itself\. Retry later/,
+      (dir) => fs.writeFileSync(path.join(dir, 'orbitry.wasm'), wasm)],
+    ['the wasm damaged', (dir) => fs.writeFileSync(path.join(dir, 'orbitry.wasm'), 'not a program'), /arrived damaged\. Retry/,
+      (dir) => fs.writeFileSync(path.join(dir, 'orbitry.wasm'), wasm)],
+    ['orbitry.js missing', (dir) => fs.renameSync(path.join(dir, 'orbitry.js'), path.join(dir, 'gone.js')),
+      /its loader orbitry\.js did not arrive\. Check the connection and retry/,
+      (dir) => fs.renameSync(path.join(dir, 'gone.js'), path.join(dir, 'orbitry.js'))],
+    ['orbitry-page.js missing', (dir) => fs.renameSync(path.join(dir, 'orbitry-page.js'), path.join(dir, 'gone.js')),
+      /its page script orbitry-page\.js did not arrive\. Check the connection and retry/,
+      (dir) => fs.renameSync(path.join(dir, 'gone.js'), path.join(dir, 'orbitry-page.js'))],
+  ];
+  for (const [what, breakIt, said, mend] of cases) {
+    const copy = await siteCopy(breakIt);
+    const page = await browser.newPage();
+    await page.goto(`${copy.url}/index.html`);
+    await page.waitForFunction(() => { const n = document.getElementById('notice'); return !n.hidden && !/Loading/.test(n.textContent); });
+    const n = await noticeOf(page);
+    assert.match(n.text, said, what);
+    assert.ok(n.retry, `${what}: a Retry`);
+    mend(copy.dir);
+    await page.click('#retry');
+    await page.waitForFunction(menuShown, { timeout: 20000 });
+    await page.close();
+    copy.close();
+  }
+  // Blocked on its way (a network that fails it), then let through.
+  const copy = await siteCopy();
+  const page = await browser.newPage();
+  await page.setRequestInterception(true);
+  let block = true;
+  page.on('request', (r) => (block && r.url().endsWith('/orbitry.wasm') ? r.abort('blockedbyclient') : r.continue()));
+  await page.goto(`${copy.url}/index.html`);
+  await page.waitForFunction(() => /could not be downloaded/.test(document.getElementById('notice-text').textContent));
+  assert.ok((await noticeOf(page)).retry);
+  block = false;
+  await page.click('#retry');
+  await page.waitForFunction(menuShown, { timeout: 20000 });
+  await page.close();
+  copy.close();
+  // A browser without WebAssembly.
+  const old = await browser.newPage();
+  await old.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+  await old.goto(`${server.url}/index.html`);
+  await old.waitForFunction(() => !document.getElementById('notice').hidden && /WebAssembly/.test(document.getElementById('notice-text').textContent));
+  assert.match((await noticeOf(old)).text, /this browser does not run WebAssembly\. Open the page in a current browser/);
+  await old.close();
+  // The folder's page from a file points to the one file that works there.
+  const file = await browser.newPage();
+  await file.goto(pathToFileURL(path.resolve(site, 'index.html')).href);
+  await file.waitForFunction(() => !document.getElementById('notice-link').hidden);
+  const link = await file.$eval('#notice-link', (a) => a.href);
+  assert.equal(link, pathToFileURL(path.resolve(site, 'orbitry.html')).href);
+  await file.click('#notice-link');
+  await file.waitForFunction(menuShown, { timeout: 20000 });
+  await file.close();
+});
+
+test('while the program loads a notice says so, and keys typed meanwhile reach it when it starts', async () => {
+  const page = await browser.newPage();
+  await page.setRequestInterception(true);
+  page.on('request', (r) => {
+    if (r.url().endsWith('/orbitry.wasm')) setTimeout(() => r.continue(), 1500);
+    else r.continue();
+  });
+  const copy = await siteCopy();
+  await page.goto(`${copy.url}/index.html`, { waitUntil: 'domcontentloaded' });
+  await page.waitForFunction(() => /Loading Orbitry/.test(document.getElementById('notice-text').textContent) &&
+    !document.getElementById('notice').hidden);
+  assert.equal(await page.evaluate(() => window.orbitry?.state), 'loading');
+  for (const key of ['ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter']) await page.keyboard.press(key);
+  await page.waitForFunction(() => window.orbitry.state === 'running', { timeout: 20000 });
+  await expectSameAsScripted(page, ['key:Down', 'key:Down', 'key:Down', 'key:Enter']);
+  assert.equal(await page.$eval('#notice', (n) => n.hidden), true);
+  await page.close();
+  copy.close();
+});
+
+// --- 21.4: a long paste --------------------------------------------------------------------------
+
+test('a paste of ten million characters keeps the page free and types what the line takes', async () => {
+  await browser.defaultBrowserContext().overridePermissions(server.url, ['clipboard-read', 'clipboard-write',
+    'clipboard-sanitized-write']);
+  const page = await openMenu();
+  await perform(page, TAX);
+  await page.evaluate(() => navigator.clipboard.writeText('7'.repeat(1e7)));
+  await page.evaluate(() => {
+    window.longest = 0;
+    new PerformanceObserver((list) => {
+      for (const e of list.getEntries()) window.longest = Math.max(window.longest, e.duration);
+    }).observe({ type: 'longtask' });
+    // The browser's own reading of the clipboard, timed apart from the page's work.
+    const get = DataTransfer.prototype.getData;
+    DataTransfer.prototype.getData = function (...args) {
+      const start = performance.now();
+      const text = get.apply(this, args);
+      window.readMs = performance.now() - start;
+      return text;
+    };
+    window.pasteTask = 0;
+    window.addEventListener('paste', () => { window.pasteAt = performance.now(); }, true);
+    window.addEventListener('paste', () => { window.pasteTask = performance.now() - window.pasteAt; });
+  });
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyV');
+  await page.keyboard.up('Control');
+  await page.waitForFunction(() => window.pasteTask > 0);
+  await sleep(200);
+  const { longest, pasteTask, readMs } = await page.evaluate(() => ({
+    longest: window.longest, pasteTask: window.pasteTask, readMs: window.readMs,
+  }));
+  const own = pasteTask - readMs;
+  console.log(`# a paste of 10^7 characters: the browser reads it in ${readMs.toFixed(0)} ms, the page's own work ` +
+    `${own.toFixed(2)} ms, the longest task ${longest.toFixed(0)} ms`);
+  assert.ok(own < 20, `the page's own work ${own} ms`);
+  assert.ok(longest < readMs + 20, `a task of ${longest} ms beyond the clipboard's ${readMs} ms`);
+  await expectSameAsScripted(page, [...TAX, `type:${'7'.repeat(256)}`]);
+  await page.close();
+});
+
+// --- 6. idle like a blank page, and nothing drawn while hidden --------------------------------
+
+test('idle at a prompt and at the About screen within 1.5 x a blank page, in one run', async () => {
+  let figures;
+  for (let attempt = 0; attempt < 3; attempt++) {
+    figures = await idleFigures(browser, server.url, { rounds: 1, seconds: 8, menu: false });
+    console.log(`# idle main-thread time: ${Object.entries(figures).map(([k, v]) => `${k} ${(100 * v).toFixed(3)} %`).join(', ')}`);
+    if (figures.prompt <= 1.5 * figures.blank && figures.about <= 1.5 * figures.blank) break;
+  }
+  assert.ok(figures.prompt <= 1.5 * figures.blank, `prompt ${figures.prompt} against blank ${figures.blank}`);
+  assert.ok(figures.about <= 1.5 * figures.blank, `About ${figures.about} against blank ${figures.blank}`);
+});
+
+test('blinking rests with everything shown after 10 s alone, and the next key starts it again', async () => {
+  const page = await openMenu();
+  await perform(page, TAX);
+  await page.waitForFunction(() => document.getAnimations().length > 0);
+  await sleep(10500);
+  const resting = await page.evaluate(() => ({
+    animations: document.getAnimations().length,
+    opacities: [...document.querySelectorAll('#blinks > div')].map((l) => getComputedStyle(l).opacity),
+  }));
+  assert.deepEqual(resting, { animations: 0, opacities: ['0', '1', '0'] }, 'the cursor and the suns shown, nothing moving');
+  await perform(page, ['type:1']);
+  await page.waitForFunction(() => document.getAnimations().length === 2);
+  await expectSameAsScripted(page, [...TAX, 'type:1']);
+  await page.close();
+});
+
+test('nothing is drawn and no timer runs while the page is hidden; shown again it goes on in order', async () => {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    window.hiddenCalls = 0;
+    // The page's AudioContext, to see it suspended when no tone is due.
+    const Context = window.AudioContext;
+    window.AudioContext = function (...args) {
+      window.audio = new Context(...args);
+      return window.audio;
+    };
+    const count = (f) => function (...args) {
+      if (document.hidden) window.hiddenCalls++;
+      return f.apply(this, args);
+    };
+    window.setTimeout = count(window.setTimeout);
+    window.setInterval = count(window.setInterval);
+    window.requestAnimationFrame = count(window.requestAnimationFrame);
+    CanvasRenderingContext2D.prototype.putImageData = count(CanvasRenderingContext2D.prototype.putImageData);
+  });
+  // Hidden during the title's animation, then shown.
+  await page.goto(`${server.url}/index.html`);
+  await page.waitForFunction(() => window.orbitry?.state === 'running');
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await sleep(100);
+  const hiddenAt = await page.evaluate(() => [document.visibilityState, window.orbitry.frames]);
+  assert.equal(hiddenAt[0], 'hidden');
+  await sleep(2000);
+  assert.deepEqual(await page.evaluate(() => [window.orbitry.frames, window.hiddenCalls]), [hiddenAt[1], 0],
+    'no frame and no timer while hidden');
+  await page.bringToFront();
+  await page.waitForFunction(menuShown, { timeout: 20000 });
+  await expectSameAsScripted(page, []);
+  // At a prompt, with the error tones mid-way: hidden, then shown; the tones in their order.
+  await perform(page, ['type:z']);
+  await other.bringToFront();
+  await sleep(1000);
+  assert.equal(await page.evaluate(() => window.hiddenCalls), 0);
+  await page.bringToFront();
+  await page.waitForFunction(() => window.orbitry.tones().length === 3);
+  assert.deepEqual(await page.evaluate(() => window.orbitry.tones()), [{ hz: 1000, ms: 55 }, { hz: 1500, ms: 110 }, { hz: 500, ms: 55 }]);
+  await page.waitForFunction(() => window.audio?.state === 'suspended', { timeout: 5000 });
+  await perform(page, TAX);
+  await expectSameAsScripted(page, ['type:z', ...TAX]);
+  await other.close();
+  await page.close();
+});
