@@ -174,50 +174,12 @@ function cover(row, col, length, fromRow, toRow, colour) {
   return el;
 }
 
-// Blinking rests (everything shown, nothing moving) once no key, click or
-// change has come for REST_MS, as a desktop's text cursor stops blinking,
-// so that a page left alone costs what a blank one does; the next key,
-// click or change starts it again, the cursor in its shown phase.
-const REST_MS = 10000;
-let restTimer = 0;
-let resting = false;
-
-function stopBlinking() {
-  textBlink?.cancel();
-  cursorBlink?.cancel();
-  textBlink = null;
-  cursorBlink = null;
-}
-
-function rest() {
-  clearTimeout(restTimer);
-  restTimer = 0;
-  resting = true;
-  stopBlinking();
-}
-
-// A key, a click or a change: blinking goes on, and rests again later.
-function stir() {
-  if (resting) {
-    placeBlinks();
-    return;
-  }
-  clearTimeout(restTimer);
-  restTimer = marks.cursor || marks.runs.length > 0 ? setTimeout(rest, REST_MS) : 0;
-}
-
 function placeBlinks() {
   const now = document.timeline.currentTime;
   const c = marks.cursor;
   textLayer.replaceChildren(...marks.runs.map((run) => cover(run.row, run.col, run.length, 0, 16, run.background)));
   steadyLayer.replaceChildren(...(c && c.inRun ? [cover(c.row, c.col, 1, 14, 16, c.colour)] : []));
   cursorLayer.replaceChildren(...(c ? [cover(c.row, c.col, 1, 14, 16, c.background)] : []));
-  if (resting) {
-    // Woken by a key, a click or a change: from the shown phase.
-    resting = false;
-    cursorEpoch = now;
-    textEpoch = null;
-  }
   if (marks.runs.length === 0) {
     textEpoch = null;
     textBlink?.cancel();
@@ -234,7 +196,6 @@ function placeBlinks() {
   } else if (cursorBlink.startTime !== cursorEpoch) {
     cursorBlink.startTime = cursorEpoch;
   }
-  stir();
 }
 
 // --- the program's waits, held while the page is hidden --------------------------
@@ -267,13 +228,11 @@ document.addEventListener('visibilitychange', () => {
       sleeper.left = Math.max(0, sleeper.left - (performance.now() - sleeper.since));
     }
     clearTimeout(quietTimer);
-    clearTimeout(restTimer);
     clearTimeout(waitTimer);  // a wait's deadline is looked at again when shown
     if (audio && audio.state === 'running') audio.suspend();
     return;
   }
   layout();
-  stir();
   if (mod) mod._orbitry_resize();
   if (audio && toneEnd > audio.currentTime) {
     audio.resume();
@@ -402,7 +361,6 @@ function key(name, mods) {
 // Text typed at once (a paste, a touch keyboard's input): at most what the
 // program's queue can take, of the first line only, whatever the length.
 function typeText(text) {
-  stir();
   const head = text.slice(0, 2 * QUEUE + 2);  // 256 characters take at most 512 code units
   const line = head.split(/\r\n|\r|\n/, 1)[0];
   let n = 0;
@@ -420,7 +378,6 @@ window.addEventListener('keydown', (e) => {
   // A page control with the focus is pressed by Enter and Space, as everywhere.
   if (isControl(e.target) && (e.key === 'Enter' || e.key === ' ')) return;
   unlockAudio();
-  stir();
   if (key(e.key, modifiers(e))) {
     e.preventDefault();
     wake();
@@ -482,7 +439,6 @@ window.addEventListener('paste', (e) => {
 let repeat = 0;
 function press(button) {
   unlockAudio();
-  stir();
   if (key(button.dataset.key, 0)) wake();
 }
 function stopRepeat() {
@@ -532,7 +488,6 @@ typing.addEventListener('blur', () => {
 // --- the mouse and taps --------------------------------------------------------------------
 
 function pointer(e, pressed) {
-  if (pressed) stir();
   mod._orbitry_mouse(pressed, e.button, e.offsetX, e.offsetY, canvas.clientWidth, canvas.clientHeight);
   wake();
 }

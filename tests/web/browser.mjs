@@ -124,8 +124,9 @@ export async function busy(page, seconds) {
 }
 
 // The share of the main thread's time busy at a blank page, the menu, a
-// prompt and the About screen, each left alone for settle ms first (the
-// blinking rests after 10 s) and then measured for seconds; the mean of rounds.
+// prompt and the About screen, each left alone for settle ms first (past
+// the last tone and the title's animation) and then measured for seconds;
+// the mean of rounds.
 export async function idleFigures(b, url, { rounds = 2, seconds = 4, settle = 11000, menu = true } = {}) {
   const places = { blank: null, ...(menu ? { menu: [] } : {}), prompt: TAX, about: ABOUT };
   const sums = Object.fromEntries(Object.keys(places).map((k) => [k, 0]));

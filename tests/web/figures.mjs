@@ -97,7 +97,7 @@ for (const viewport of [PHONE, PHONE_LANDSCAPE]) {
   });
 }
 
-// Idle: each page left alone, then measured; the blinking rests after 10 s.
+// Idle: each page left alone, then measured.
 const idle = {};
 for (const [name, server] of Object.entries(servers)) idle[name] = await idleFigures(browser, server.url, { rounds: 2, seconds: 5 });
 for (const place of ['blank', 'menu', 'prompt', 'about']) {

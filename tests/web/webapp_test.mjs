@@ -13,7 +13,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { test, before, after } from 'node:test';
-import { PHONE, PHONE_LANDSCAPE, SIZES, idleFigures, launch, menuShown, serve, TAX, zoomed } from './browser.mjs';
+import { ABOUT, PHONE, PHONE_LANDSCAPE, SIZES, launch, menuShown, serve, TAX, zoomed } from './browser.mjs';
 import { expectSameAsScripted, perform } from './steps.mjs';
 
 const site = process.argv[process.argv.indexOf('--site') + 1];
@@ -442,31 +442,42 @@ test('a paste of ten million characters keeps the page free and types what the l
 
 // --- 6. idle like a blank page, and nothing drawn while hidden --------------------------------
 
-test('idle at a prompt and at the About screen within 1.5 x a blank page, in one run', async () => {
-  let figures;
-  for (let attempt = 0; attempt < 3; attempt++) {
-    figures = await idleFigures(browser, server.url, { rounds: 1, seconds: 8, menu: false });
-    console.log(`# idle main-thread time: ${Object.entries(figures).map(([k, v]) => `${k} ${(100 * v).toFixed(3)} %`).join(', ')}`);
-    if (figures.prompt <= 1.5 * figures.blank && figures.about <= 1.5 * figures.blank) break;
+// Idle time itself is a figure (figures.mjs measures it against a blank
+// page); what the test holds is its cause: left alone, a blinking prompt and
+// the About screen's suns keep blinking with no canvas draw and no timer of
+// the page's, the compositor running their animations.
+test('a blinking prompt and the About screen left alone draw nothing and set no timer', async () => {
+  for (const [name, steps] of [['prompt', TAX], ['About', ABOUT]]) {
+    const page = await browser.newPage();
+    await page.evaluateOnNewDocument(() => {
+      window.idleCalls = 0;
+      window.counting = false;
+      const count = (f) => function (...args) {
+        if (window.counting) window.idleCalls++;
+        return f.apply(this, args);
+      };
+      window.setTimeout = count(window.setTimeout);
+      window.setInterval = count(window.setInterval);
+      window.requestAnimationFrame = count(window.requestAnimationFrame);
+      CanvasRenderingContext2D.prototype.putImageData = count(CanvasRenderingContext2D.prototype.putImageData);
+    });
+    await page.goto(`${server.url}/index.html`);
+    await page.waitForFunction(menuShown, { timeout: 20000 });
+    await perform(page, steps);
+    await page.waitForFunction(() => window.orbitry.waiting, { polling: 'raf' });
+    await sleep(1500);  // the last tone's end and the audio's suspension
+    const frames = await page.evaluate(() => { window.counting = true; return window.orbitry.frames; });
+    await sleep(3000);
+    const after = await page.evaluate(() => ({
+      calls: window.idleCalls,
+      frames: window.orbitry.frames,
+      running: document.getAnimations().filter((an) => an.playState === 'running').length,
+    }));
+    assert.equal(after.calls, 0, `${name}: a draw or a timer while left alone`);
+    assert.equal(after.frames, frames, `${name}: a frame while left alone`);
+    assert.ok(after.running > 0, `${name}: nothing blinking`);
+    await page.close();
   }
-  assert.ok(figures.prompt <= 1.5 * figures.blank, `prompt ${figures.prompt} against blank ${figures.blank}`);
-  assert.ok(figures.about <= 1.5 * figures.blank, `About ${figures.about} against blank ${figures.blank}`);
-});
-
-test('blinking rests with everything shown after 10 s alone, and the next key starts it again', async () => {
-  const page = await openMenu();
-  await perform(page, TAX);
-  await page.waitForFunction(() => document.getAnimations().length > 0);
-  await sleep(10500);
-  const resting = await page.evaluate(() => ({
-    animations: document.getAnimations().length,
-    opacities: [...document.querySelectorAll('#blinks > div')].map((l) => getComputedStyle(l).opacity),
-  }));
-  assert.deepEqual(resting, { animations: 0, opacities: ['0', '1', '0'] }, 'the cursor and the suns shown, nothing moving');
-  await perform(page, ['type:1']);
-  await page.waitForFunction(() => document.getAnimations().length === 2);
-  await expectSameAsScripted(page, [...TAX, 'type:1']);
-  await page.close();
 });
 
 test('nothing is drawn and no timer runs while the page is hidden; shown again it goes on in order', async () => {
