@@ -30,17 +30,8 @@ char* put(char* to, std::string_view s) {
 }
 
 char* put_integer(char* to, std::int64_t v) {
-    auto magnitude = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-    if (v < 0) *to++ = '-';
-    int digits = 1;
-    for (std::uint64_t rest = magnitude; rest >= 10; rest /= 10) ++digits;
-    char* const end = to + digits;
-    char* at = end;
-    do {
-        *--at = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    return end;
+    // At most 20 characters: a sign and 19 digits.
+    return std::to_chars(to, to + 20, v).ptr;
 }
 
 // A figure's text of at most 16 bytes, copied as one block: the figure's

@@ -180,15 +180,21 @@ void give_back_bounded() noexcept {
     errno = saved;
 }
 
-void on_end(int sig) {
-    give_back_bounded();
-    // The default action now: the parent sees the program ended by sig.
+// Takes sig's default action: the signal set back to SIG_DFL, unblocked
+// and raised again.
+void raise_by_default(int sig) {
     std::signal(sig, SIG_DFL);
     sigset_t set;
     sigemptyset(&set);
     sigaddset(&set, sig);
     sigprocmask(SIG_UNBLOCK, &set, nullptr);
     std::raise(sig);
+}
+
+void on_end(int sig) {
+    give_back_bounded();
+    // The default action now: the parent sees the program ended by sig.
+    raise_by_default(sig);
     ::_exit(128 + sig);
 }
 
@@ -198,12 +204,7 @@ void on_stop(int sig) {
     const int saved = errno;
     give_back();
     // Stop for real, with the default action, then come back here on SIGCONT.
-    std::signal(sig, SIG_DFL);
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, sig);
-    sigprocmask(SIG_UNBLOCK, &set, nullptr);
-    std::raise(sig);
+    raise_by_default(sig);
     // Back from the stop (or never stopped, in an orphaned process group):
     // either way the program takes the terminal again.
     g_resumed = 1;
