@@ -2,6 +2,8 @@
 // by row, the lists, and the usage of each.
 #include "cli.hpp"
 
+#include <cerrno>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -250,6 +252,13 @@ int Run::sheet(const Calculator& c, std::string_view input, Format format, bool 
         sheet_name_ = "standard input";
     } else {
         sheet_name_ = std::string(input);
+        // A folder is refused alike everywhere: POSIX opens it and fails the
+        // read, Windows refuses to open it at all.
+        std::error_code ignored;
+        if (std::filesystem::is_directory(sheet_name_, ignored)) {
+            say("cannot read " + sheet_name_ + ": " + error_text(EISDIR));
+            return 2;
+        }
         file.emplace(sheet_name_);
         if (file->fd() < 0) {
             say("cannot open " + sheet_name_ + ": " + error_text(file->error()));
