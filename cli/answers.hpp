@@ -12,7 +12,7 @@ namespace orbitry::cli {
 
 // One option of a calculator: --name on the command line, name in a sheet's
 // header.
-struct OptionSpec {
+struct Option {
     std::string_view name;
     std::string_view value;  // what its value is, for the usage ("R"); empty for a switch
     std::string_view help;   // what it answers, for the usage

@@ -28,7 +28,7 @@ std::vector<std::string_view> views(const std::vector<std::string>& items) {
 // --- distance ---------------------------------------------------------------
 
 enum { kFrom, kTo, kWarp, kAccelerators };
-constexpr std::array<OptionSpec, 4> kDistanceOptions = {{
+constexpr std::array<Option, 4> kDistanceOptions = {{
     {"from", "X,Y", "the starting planet, each coordinate at most 3500", true},
     {"to", "X,Y", "the ending planet, each coordinate at most 3500", true},
     {"warp", "W", "the warp speed wanted, at most 9", true},
@@ -83,7 +83,7 @@ std::optional<Refusal> distance(Answers answers, calc::ResultRows& rows) {
 // --- tax --------------------------------------------------------------------
 
 enum { kRate, kNatives, kColonists, kGovernment, kNativeRace };
-constexpr std::array<OptionSpec, 5> kTaxOptions = {{
+constexpr std::array<Option, 5> kTaxOptions = {{
     {"rate", "R", "the tax rate imposed, 0 to 101", true},
     {"natives", "N", "the native population on the planet", true},
     {"colonists", "C", "the colonists on the planet", true},
@@ -119,7 +119,7 @@ std::optional<Refusal> tax(Answers answers, calc::ResultRows& rows) {
 // --- defense ----------------------------------------------------------------
 
 enum { kOutposts, kBaseDefenses, kBaseBeamTech, kBaseFighters };
-constexpr std::array<OptionSpec, 4> kDefenseOptions = {{
+constexpr std::array<Option, 4> kDefenseOptions = {{
     {"outposts", "N", "the defensive outposts on the planet, 0 or more", true},
     {"base-defenses", "N", "the starbase's defences, 0 or more (0: none)", true},
     {"base-beam-tech", "T", "the starbase's beam tech, 0 to 10 (0 if not given)"},
@@ -163,7 +163,7 @@ std::optional<Refusal> defense(Answers answers, calc::ResultRows& rows) {
 // --- ship -------------------------------------------------------------------
 
 enum { kRace, kHull, kEngineTech, kBeamTech, kBeamChoice, kTorpedoTech, kTorpedoChoice, kTorpedoes };
-constexpr std::array<OptionSpec, 8> kShipOptions = {{
+constexpr std::array<Option, 8> kShipOptions = {{
     {"race", "R", "the race: item or text (orbitry list races)", true},
     {"hull", "H", "a hull of the race: item or text (orbitry list hulls R)", true},
     {"engine-tech", "T", "the engines' tech level, 1 to 10", true},

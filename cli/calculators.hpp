@@ -16,7 +16,7 @@ namespace orbitry::cli {
 struct Calculator {
     std::string_view name;      // the subcommand
     std::string_view title;     // the screen's utility, for the usage
-    std::span<const OptionSpec> options;
+    std::span<const Option> options;
     std::span<const calc::FieldSpec> fields;
     // Reads a case from its answers into rows; the refusal when a screen
     // would refuse an answer, or one is missing.

@@ -52,7 +52,7 @@ void append_wrapped(std::string& out, std::string_view head, const std::vector<s
 std::string usage_of(const Calculator& c) {
     std::string out;
     std::vector<std::string> words;
-    for (const OptionSpec& o : c.options) {
+    for (const Option& o : c.options) {
         std::string w = "--" + std::string(o.name);
         if (!o.value.empty()) w.append(" ").append(o.value);
         words.push_back(o.required ? w : "[" + w + "]");
@@ -68,7 +68,7 @@ std::string usage_of(const Calculator& c) {
         else name.append("\n").append(24, ' ');
         out.append("  ").append(name).append(help).push_back('\n');
     };
-    for (const OptionSpec& o : c.options) {
+    for (const Option& o : c.options) {
         std::string name = "--" + std::string(o.name);
         if (!o.value.empty()) name.append(" ").append(o.value);
         option_line(name, o.help);
@@ -193,8 +193,8 @@ int Run::calculator(const Calculator& c, int argc, const char* const* argv) {
             if (c.options[o].name == name) option = static_cast<int>(o);
         }
         if (option < 0) return usage_error("unknown option " + CaseReader::quoted(dashed));
-        const OptionSpec& spec = c.options[static_cast<std::size_t>(option)];
-        if (spec.value.empty()) {
+        const Option& named = c.options[static_cast<std::size_t>(option)];
+        if (named.value.empty()) {
             if (value) return usage_error(dashed + " takes no value");
             value = "y";  // a switch is the answer "y"
         } else if (!takes_value()) {
