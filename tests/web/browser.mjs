@@ -147,3 +147,42 @@ export async function idleFigures(b, url, { rounds = 2, seconds = 4, settle = 11
   return sums;
 }
 
+
+// From the page's first script on: every canvas draw and every timer the
+// page sets is counted, in window.hiddenCalls while the page is hidden and
+// in window.idleCalls while window.counting is set.
+export function countDrawsAndTimers(page) {
+  return page.evaluateOnNewDocument(() => {
+    window.hiddenCalls = 0;
+    window.idleCalls = 0;
+    window.counting = false;
+    const count = (f) => function (...args) {
+      if (document.hidden) window.hiddenCalls++;
+      if (window.counting) window.idleCalls++;
+      return f.apply(this, args);
+    };
+    window.setTimeout = count(window.setTimeout);
+    window.setInterval = count(window.setInterval);
+    window.requestAnimationFrame = count(window.requestAnimationFrame);
+    CanvasRenderingContext2D.prototype.putImageData = count(CanvasRenderingContext2D.prototype.putImageData);
+  });
+}
+
+// Watches a paste on an open page: window.longest becomes the longest task
+// from now on, and window.readMs the browser's own reading of the pasted
+// text, timed apart from the page's work.
+export function watchPaste(page) {
+  return page.evaluate(() => {
+    window.longest = 0;
+    new PerformanceObserver((list) => {
+      for (const e of list.getEntries()) window.longest = Math.max(window.longest, e.duration);
+    }).observe({ type: 'longtask' });
+    const get = DataTransfer.prototype.getData;
+    DataTransfer.prototype.getData = function (...args) {
+      const start = performance.now();
+      const text = get.apply(this, args);
+      window.readMs = performance.now() - start;
+      return text;
+    };
+  });
+}

@@ -12,7 +12,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { ABOUT, PHONE, PHONE_LANDSCAPE, SIZES, TAX, busy, idleFigures, launch, menuShown, serve, zoomed } from './browser.mjs';
+import { ABOUT, PHONE, PHONE_LANDSCAPE, SIZES, TAX, busy, idleFigures, launch, menuShown, serve, watchPaste, zoomed } from './browser.mjs';
 import { perform } from './steps.mjs';
 
 const option = (name) => {
@@ -129,19 +129,7 @@ await each('a paste of 10^7 characters at a prompt: longest task', async (url) =
   await browser.defaultBrowserContext().overridePermissions(url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
   const page = await open(url, undefined, TAX);
   await page.evaluate(() => navigator.clipboard.writeText('7'.repeat(1e7)));
-  await page.evaluate(() => {
-    window.longest = 0;
-    new PerformanceObserver((list) => {
-      for (const e of list.getEntries()) window.longest = Math.max(window.longest, e.duration);
-    }).observe({ type: 'longtask' });
-    const get = DataTransfer.prototype.getData;
-    DataTransfer.prototype.getData = function (...args) {
-      const start = performance.now();
-      const text = get.apply(this, args);
-      window.readMs = performance.now() - start;
-      return text;
-    };
-  });
+  await watchPaste(page);
   await page.keyboard.down('Control');
   await page.keyboard.press('KeyV');
   await page.keyboard.up('Control');

@@ -13,7 +13,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { test, before, after } from 'node:test';
-import { ABOUT, PHONE, PHONE_LANDSCAPE, SIZES, launch, menuShown, serve, TAX, zoomed } from './browser.mjs';
+import { ABOUT, PHONE, PHONE_LANDSCAPE, SIZES, countDrawsAndTimers, launch, menuShown, serve, TAX, watchPaste, zoomed } from './browser.mjs';
 import { expectSameAsScripted, perform } from './steps.mjs';
 
 const site = process.argv[process.argv.indexOf('--site') + 1];
@@ -54,7 +54,7 @@ async function siteCopy(change = () => {}) {
   return copy;
 }
 
-// --- 1. the screen fills the window ------------------------------------------------
+// --- the screen fills the window ------------------------------------------------
 
 // The canvas against the window: the share of its limiting dimension, and
 // whether the canvas holds one pixel for each device pixel.
@@ -83,7 +83,7 @@ test('the screen takes at least 90 % of the window\'s limiting dimension, at eig
   await page.close();
 });
 
-// --- 2. touch: the key bar and the right keyboard ------------------------------------
+// --- touch: the key bar and the right keyboard ------------------------------------
 
 async function tapKey(page, key) {
   const button = await page.$(`#keybar button[data-key="${key}"]`);
@@ -171,7 +171,7 @@ test('the touch keyboard: numbers for a number, letters for a yes or no; compose
   await yn.close();
 });
 
-// --- 3. a screen reader reads it; a player copies it ---------------------------------
+// --- a screen reader reads it; a player copies it ---------------------------------
 
 const saidText = (page) => page.$eval('#said', (s) => s.textContent);
 async function heard(page, pattern) {
@@ -249,7 +249,7 @@ test('select-all and copy, and the Copy screen control, give the 25 rows as text
   await page.close();
 });
 
-// --- 4. installable and offline ---------------------------------------------------------
+// --- installable and offline ---------------------------------------------------------
 
 // Width and height from a PNG's header.
 function pngSize(bytes) {
@@ -312,7 +312,7 @@ test('the service worker controls the page, which then starts with no network, a
   await page.close();
 });
 
-// --- 5. loading and failures ----------------------------------------------------------------
+// --- loading and failures ----------------------------------------------------------------
 
 const noticeOf = (page) => page.$eval('#notice', (n) => ({
   shown: !n.hidden, text: n.querySelector('#notice-text').textContent, retry: !n.querySelector('#retry').hidden,
@@ -398,7 +398,7 @@ test('while the program loads a notice says so, and keys typed meanwhile reach i
   copy.close();
 });
 
-// --- 21.4: a long paste --------------------------------------------------------------------------
+// --- a long paste --------------------------------------------------------------------------
 
 test('a paste of ten million characters keeps the page free and types what the line takes', async () => {
   await browser.defaultBrowserContext().overridePermissions(server.url, ['clipboard-read', 'clipboard-write',
@@ -406,19 +406,8 @@ test('a paste of ten million characters keeps the page free and types what the l
   const page = await openMenu();
   await perform(page, TAX);
   await page.evaluate(() => navigator.clipboard.writeText('7'.repeat(1e7)));
+  await watchPaste(page);
   await page.evaluate(() => {
-    window.longest = 0;
-    new PerformanceObserver((list) => {
-      for (const e of list.getEntries()) window.longest = Math.max(window.longest, e.duration);
-    }).observe({ type: 'longtask' });
-    // The browser's own reading of the clipboard, timed apart from the page's work.
-    const get = DataTransfer.prototype.getData;
-    DataTransfer.prototype.getData = function (...args) {
-      const start = performance.now();
-      const text = get.apply(this, args);
-      window.readMs = performance.now() - start;
-      return text;
-    };
     window.pasteTask = 0;
     window.addEventListener('paste', () => { window.pasteAt = performance.now(); }, true);
     window.addEventListener('paste', () => { window.pasteTask = performance.now() - window.pasteAt; });
@@ -440,7 +429,7 @@ test('a paste of ten million characters keeps the page free and types what the l
   await page.close();
 });
 
-// --- 6. idle like a blank page, and nothing drawn while hidden --------------------------------
+// --- at rest: nothing drawn while left alone or hidden --------------------------------
 
 // Idle time itself is a figure (figures.mjs measures it against a blank
 // page); what the test holds is its cause: left alone, a blinking prompt and
@@ -449,18 +438,7 @@ test('a paste of ten million characters keeps the page free and types what the l
 test('a blinking prompt and the About screen left alone draw nothing and set no timer', async () => {
   for (const [name, steps] of [['prompt', TAX], ['About', ABOUT]]) {
     const page = await browser.newPage();
-    await page.evaluateOnNewDocument(() => {
-      window.idleCalls = 0;
-      window.counting = false;
-      const count = (f) => function (...args) {
-        if (window.counting) window.idleCalls++;
-        return f.apply(this, args);
-      };
-      window.setTimeout = count(window.setTimeout);
-      window.setInterval = count(window.setInterval);
-      window.requestAnimationFrame = count(window.requestAnimationFrame);
-      CanvasRenderingContext2D.prototype.putImageData = count(CanvasRenderingContext2D.prototype.putImageData);
-    });
+    await countDrawsAndTimers(page);
     await page.goto(`${server.url}/index.html`);
     await page.waitForFunction(menuShown, { timeout: 20000 });
     await perform(page, steps);
@@ -482,22 +460,14 @@ test('a blinking prompt and the About screen left alone draw nothing and set no 
 
 test('nothing is drawn and no timer runs while the page is hidden; shown again it goes on in order', async () => {
   const page = await browser.newPage();
+  await countDrawsAndTimers(page);
   await page.evaluateOnNewDocument(() => {
-    window.hiddenCalls = 0;
     // The page's AudioContext, to see it suspended when no tone is due.
     const Context = window.AudioContext;
     window.AudioContext = function (...args) {
       window.audio = new Context(...args);
       return window.audio;
     };
-    const count = (f) => function (...args) {
-      if (document.hidden) window.hiddenCalls++;
-      return f.apply(this, args);
-    };
-    window.setTimeout = count(window.setTimeout);
-    window.setInterval = count(window.setInterval);
-    window.requestAnimationFrame = count(window.requestAnimationFrame);
-    CanvasRenderingContext2D.prototype.putImageData = count(CanvasRenderingContext2D.prototype.putImageData);
   });
   // Hidden during the title's animation, then shown.
   await page.goto(`${server.url}/index.html`);
