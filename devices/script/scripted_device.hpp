@@ -15,6 +15,13 @@
 
 namespace orbitry::kit {
 
+// A description the device was handed, and the frame it came with (its
+// index in frames()).
+struct DescriptionRecord {
+    Description description;
+    std::size_t frame;
+};
+
 struct ToneRecord {
     int hz;
     int duration_ms;
@@ -51,17 +58,25 @@ public:
     ScriptedDevice& resize();
 
     // --- what was recorded ----------------------------------------------------
-    // Keep every frame (the default), or only the last one for long runs.
+    // Keep every frame and description (the default), or only the last
+    // ones for long runs.
     void keep_all_frames(bool keep) { keep_all_frames_ = keep; }
+    // One frame a present; a present that shows the cells and cursor of the
+    // frame before with a new description or something heard (a refusal)
+    // adds only its description.
     const std::vector<Screen>& frames() const { return frames_; }
     const Screen& last_frame() const;
+    // One description a present, in order.
+    const std::vector<DescriptionRecord>& descriptions() const { return descriptions_; }
+    // The description last presented (an empty one before any).
+    const Description& last_description() const;
     const std::vector<ToneRecord>& tones() const { return tones_; }
     std::size_t remaining() const { return script_.size() - next_; }
     // The waits for an event so far.
     std::int64_t waits() const { return waits_; }
 
     // --- Device -----------------------------------------------------------------
-    void present(const Screen& screen) override;
+    void present(const Screen& screen, const Description& description) override;
     std::optional<InputEvent> next_event(Deadline deadline) override;
     void tone(int hz, int duration_ms) override;
     void pause(int ms) override;
@@ -76,6 +91,7 @@ private:
     std::vector<Step> script_;
     std::size_t next_ = 0;
     std::vector<Screen> frames_;
+    std::vector<DescriptionRecord> descriptions_;
     std::vector<ToneRecord> tones_;
     std::int64_t clock_ms_ = 0;
     std::int64_t waits_ = 0;

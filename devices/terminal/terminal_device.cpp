@@ -115,12 +115,13 @@ void TerminalDevice::send_update(const std::string& bytes, bool update) {
 }
 
 void TerminalDevice::draw() {
-    const std::string bytes = writer_.frame(last_, blink_.draw_at(now_ms()));
+    const std::string bytes = writer_.frame(last_, blink_.draw_at(now_ms()), rest_);
     send_update(bytes, writer_.last_frame_is_update());
 }
 
-void TerminalDevice::present(const Screen& screen) {
+void TerminalDevice::present(const Screen& screen, const Description& description) {
     last_ = screen;
+    rest_ = focus_cell(description);
     have_last_ = true;
     blink_.showing(screen);
     if (!service()) draw();

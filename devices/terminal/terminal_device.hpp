@@ -39,7 +39,9 @@ public:
     // Gives the terminal back now (also done by the destructor).
     void restore();
 
-    void present(const Screen& screen) override;
+    // Draws the screen; while the cursor is hidden it rests on the focus
+    // the description gives (a highlighted item or answer).
+    void present(const Screen& screen, const Description& description) override;
     // Sleeps until an event comes or the deadline passes, waking only for
     // what is due meanwhile (a lone Esc's timeout, a software blink phase).
     // A terminal that is gone (its input ended, it hung up, it answers
@@ -80,6 +82,7 @@ private:
     InputBuffer events_;  // decoded, not yet delivered
     Screen last_{};
     bool have_last_ = false;
+    std::optional<Point> rest_;  // where the hidden cursor rests: the focus
     BlinkPhase blink_;           // software blink
     bool size_checked_ = false;  // the terminal's size was looked at once
     bool starting_ = false;      // the first frame waits for the answers

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "description_json.hpp"
 #include "page_keys.hpp"
 
 namespace orbitry::kit::web {
@@ -60,8 +61,13 @@ void WebDevice::await_restart() {
 // Device
 // ---------------------------------------------------------------------------
 
-void WebDevice::present(const Screen& screen) {
+void WebDevice::present(const Screen& screen, const Description& description) {
     shown_ = screen;
+    // A frame drawn later still tells what was heard before it.
+    std::vector<Heard> heard = std::move(description_.heard);
+    description_ = description;
+    heard.insert(heard.end(), description.heard.begin(), description.heard.end());
+    description_.heard = std::move(heard);
     // With more events queued the program is about to change the screen
     // again: it is drawn once they are taken (a paste draws once, not a
     // frame a character).
@@ -86,6 +92,15 @@ void WebDevice::redraw() {
     if (marks != marks_) {
         marks_ = std::move(marks);
         host_.blinks(marks_);
+    }
+    std::vector<Heard> heard = std::move(description_.heard);
+    description_.heard.clear();
+    if (!heard.empty() || description_ != told_) {
+        told_ = description_;
+        Description telling = description_;
+        telling.heard = std::move(heard);
+        described_ = description_json(telling);
+        host_.describe(described_);
     }
 }
 

@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "description_json.hpp"
 #include "device.hpp"
 #include "held_keys.hpp"
 #include "cell_raster.hpp"
@@ -20,7 +22,7 @@ namespace orbitry::kit::web {
 
 class WebDevice : public Device {
 public:
-    explicit WebDevice(PageHost& host) : host_(host) {}
+    explicit WebDevice(PageHost& host) : host_(host), described_(description_json(told_)) {}
 
     // --- from the page ---------------------------------------------------
     // A keydown (KeyboardEvent.key and modifier bits, see page_keys.hpp).
@@ -43,11 +45,14 @@ public:
 
     // The screen last presented.
     const Screen& shown() const { return shown_; }
+    // The description of it last handed to the page, as JSON text.
+    const std::string& described() const { return described_; }
     // Events waiting to be taken.
     std::size_t queued() const { return events_.size(); }
 
     // --- Device ------------------------------------------------------------
-    void present(const Screen& screen) override;
+    // The description goes to the page with the pixels it describes.
+    void present(const Screen& screen, const Description& description) override;
     // The first event queued; while there is none, the page sleeps until
     // one comes or the deadline passes.
     std::optional<InputEvent> next_event(Deadline deadline) override;
@@ -71,6 +76,9 @@ private:
     CellRaster raster_;
     ToneSchedule tones_;
     Screen shown_;
+    Description description_;  // of shown_, with everything heard since the page was last told
+    Description told_;         // as the page was last told it, without what was heard
+    std::string described_;    // the JSON text the page was last handed
     BlinkMarks marks_;
     bool pausing_ = false;  // in pause(): the queue is the keyboard buffer
     bool behind_ = false;   // a screen presented while events were queued, not yet drawn

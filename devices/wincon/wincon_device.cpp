@@ -21,7 +21,9 @@ void WinConDevice::draw() {
     const bool on = blink_.draw_at(api_.now_ms());
     const WindowSize buffer = buffer_size();
     api_.write_cells(frame_cells(last_, buffer.width, buffer.height, on), buffer.width, buffer.height);
-    api_.set_cursor(last_.cursor_col - 1, last_.cursor_row - 1, last_.cursor_visible);
+    // A hidden cursor stands on the focus, for a screen reader to follow.
+    const Point at = (!last_.cursor_visible && rest_) ? *rest_ : Point{last_.cursor_row, last_.cursor_col};
+    api_.set_cursor(at.col - 1, at.row - 1, last_.cursor_visible);
 }
 
 bool WinConDevice::check_size() {
@@ -56,8 +58,9 @@ void WinConDevice::hold_while_too_small() {
         });
 }
 
-void WinConDevice::present(const Screen& screen) {
+void WinConDevice::present(const Screen& screen, const Description& description) {
     last_ = screen;
+    rest_ = focus_cell(description);
     have_last_ = true;
     blink_.showing(screen);
     if (!check_size()) {

@@ -29,7 +29,9 @@ public:
 
     // Shows the screen (or, while the window is too small, only the notice,
     // and waits there until it is large enough).
-    void present(const Screen& screen) override;
+    // Draws the screen; while the cursor is hidden it rests on the focus
+    // the description gives (a highlighted item or answer).
+    void present(const Screen& screen, const Description& description) override;
     // Waits for a key, mouse report or resize, or until the deadline,
     // redrawing blinking cells at each phase meanwhile. Ctrl+C or
     // Ctrl+Break, which the console delivers as keys, ends the run
@@ -69,6 +71,7 @@ private:
     bool size_known_ = false;
     Screen last_{};
     bool have_last_ = false;
+    std::optional<Point> rest_;  // where the hidden cursor rests: the focus
     BlinkPhase blink_;
 };
 

@@ -34,6 +34,7 @@
 #include <optional>
 #include <string>
 
+#include "description.hpp"
 #include "screen.hpp"
 
 namespace orbitry::kit {
@@ -103,10 +104,12 @@ class Device {
 public:
     virtual ~Device() = default;
 
-    // Show the cells and the cursor: when something changed, and after a
-    // resize (which may have left the window blank). See above for when it
-    // blocks or defers; it may throw RunEnded.
-    virtual void present(const Screen& screen) = 0;
+    // Show the cells and the cursor, with the description of what they show:
+    // when either changed, and after a resize (which may have left the
+    // window blank); see above for when it blocks or defers, and it may throw
+    // RunEnded. The description's heard list holds what happened since
+    // the last present, each thing once.
+    virtual void present(const Screen& screen, const Description& description) = 0;
 
     // The next event. Returns as soon as there is one; with a deadline,
     // returns nothing once the clock reaches it without one (a deadline

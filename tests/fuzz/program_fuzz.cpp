@@ -25,9 +25,9 @@ class FuzzDevice : public ScriptedDevice {
 public:
     explicit FuzzDevice(bool mouse) : ScriptedDevice(mouse) { keep_all_frames(false); }
 
-    void present(const orbitry::kit::Screen& screen) override {
+    void present(const orbitry::kit::Screen& screen, const orbitry::kit::Description& description) override {
         busy();
-        ScriptedDevice::present(screen);
+        ScriptedDevice::present(screen, description);
     }
     std::optional<orbitry::kit::InputEvent> next_event(orbitry::kit::Deadline deadline) override {
         since_wait_ = 0;

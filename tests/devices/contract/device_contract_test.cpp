@@ -229,13 +229,13 @@ struct Row {
 const Row kCases[] = {
     {"keys come in order, each as itself",
      [](Rig& r) -> std::string {
-         r.device().present(Screen{});
+         r.device().present(Screen{}, {});
          r.type("ab");
          return expect_eq(take(r.device(), 2), "ab");
      }},
     {"a deadline that passes with nothing gives nothing, on the device's clock",
      [](Rig& r) -> std::string {
-         r.device().present(Screen{});
+         r.device().present(Screen{}, {});
          r.quiet(200);
          const std::int64_t start = r.device().now_ms();
          if (r.device().next_event(start + 100)) return std::string("an event came");
@@ -243,14 +243,14 @@ const Row kCases[] = {
      }},
     {"a deadline already reached still looks at what has arrived",
      [](Rig& r) -> std::string {
-         r.device().present(Screen{});
+         r.device().present(Screen{}, {});
          r.type("w");
          const auto e = r.device().next_event(r.device().now_ms());
          return e && e->key == "w" ? "" : "the key that had arrived was not taken";
      }},
     {"a pause lets its time pass on the device's clock",
      [](Rig& r) -> std::string {
-         r.device().present(Screen{});
+         r.device().present(Screen{}, {});
          r.quiet(200);
          const std::int64_t start = r.device().now_ms();
          r.device().pause(200);
@@ -258,13 +258,13 @@ const Row kCases[] = {
      }},
     {"while the program reads, every key is kept",
      [](Rig& r) -> std::string {
-         r.device().present(Screen{});
+         r.device().present(Screen{}, {});
          r.type(k20 + k20);
          return expect_eq(take(r.device(), 40), k20 + k20);
      }},
     {"while it pauses, 15 keys are held, the first ones; after it, every key again",
      [](Rig& r) -> std::string {
-         r.device().present(Screen{});
+         r.device().present(Screen{}, {});
          if (!r.type_during_pause(k20, 100)) return std::string("n/a: reads nothing while the program pauses");
          r.device().pause(100);
          r.type("123");
@@ -272,7 +272,7 @@ const Row kCases[] = {
      }},
     {"a press during a pause takes room as a key does",
      [](Rig& r) -> std::string {
-         r.device().present(Screen{});
+         r.device().present(Screen{}, {});
          if (!r.type_during_pause(k20.substr(0, 13) + "LLLz", 100))
              return std::string("n/a: reads nothing while the program pauses");
          r.device().pause(100);
@@ -281,7 +281,7 @@ const Row kCases[] = {
      }},
     {"keys read before a pause count toward the 15",
      [](Rig& r) -> std::string {
-         r.device().present(Screen{});
+         r.device().present(Screen{}, {});
          r.type(k20);
          if (r.device().wait_event().key != "a") return std::string("the first key did not come");
          if (!r.type_during_pause("LLz", 100)) return std::string("n/a: reads nothing while the program pauses");
@@ -291,10 +291,10 @@ const Row kCases[] = {
      }},
     {"a frame presented is shown by the time the device waits again",
      [](Rig& r) -> std::string {
-         r.device().present(Screen{});
+         r.device().present(Screen{}, {});
          if (auto* web = dynamic_cast<WebRig*>(&r)) web->mark_drawn();
          r.type("ab");
-         r.device().present(titled("Orbitry 1"));  // the page may defer it while keys wait
+         r.device().present(titled("Orbitry 1"), {});  // the page may defer it while keys wait
          const std::string keys = take(r.device(), 2);
          r.quiet(50);
          r.device().next_event(r.device().now_ms() + 10);

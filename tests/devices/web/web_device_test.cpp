@@ -339,9 +339,9 @@ TEST(WebDevice, FramesAreDrawnOnceAndWhatBlinksGoesToThePageWhenItChanges) {
     FakePage page;
     WebDevice d(page);
     Screen s;
-    d.present(s);
+    d.present(s, {});
     ASSERT_EQ(page.shown.size(), 1u);
-    d.present(s);
+    d.present(s, {});
     EXPECT_EQ(page.shown.size(), 1u) << "the same frame: nothing handed to the canvas";
     EXPECT_TRUE(page.marks.empty()) << "nothing blinks: nothing to tell";
 
@@ -349,14 +349,14 @@ TEST(WebDevice, FramesAreDrawnOnceAndWhatBlinksGoesToThePageWhenItChanges) {
     s.at(1, 2) = {'B', 0x8F};
     s.at(1, 4) = {'C', 0x8F};
     s.at(2, 1) = {' ', 0x8F};  // a blank: its blink cannot be seen
-    d.present(s);
+    d.present(s, {});
     ASSERT_EQ(page.marks.size(), 1u);
     EXPECT_EQ(page.marks[0].runs, (std::vector<BlinkRun>{{1, 1, 2, 0}, {1, 4, 1, 0}}));
     EXPECT_FALSE(page.marks[0].cursor);
     EXPECT_EQ(page.shown.size(), 2u) << "the canvas holds the shown phase once";
 
     s.at(2, 2) = {'x', 0x07};
-    d.present(s);
+    d.present(s, {});
     EXPECT_EQ(page.marks.size(), 1u) << "the same blinking: nothing to tell";
 
     s.at(1, 1) = {'A', 0x0F};
@@ -364,7 +364,7 @@ TEST(WebDevice, FramesAreDrawnOnceAndWhatBlinksGoesToThePageWhenItChanges) {
     s.cursor_row = 5;
     s.cursor_col = 7;
     s.at(5, 7) = {' ', 0x70};
-    d.present(s);
+    d.present(s, {});
     ASSERT_EQ(page.marks.size(), 2u);
     const BlinkMarks& m = page.marks[1];
     EXPECT_TRUE(m.cursor);
@@ -374,16 +374,16 @@ TEST(WebDevice, FramesAreDrawnOnceAndWhatBlinksGoesToThePageWhenItChanges) {
     EXPECT_EQ(m.cursor_background, 7);
     EXPECT_FALSE(m.cursor_in_run);
     s.cursor_col = 8;
-    d.present(s);
+    d.present(s, {});
     EXPECT_EQ(page.marks.size(), 3u) << "the cursor moved: it shows at once there";
 
     // Presented while more events wait: drawn once they are taken, before the page waits.
     const auto drawn_before = page.shown.size();
     d.key_down("a", 0);
     s.at(3, 3) = {'Q', 0x07};
-    d.present(s);
+    d.present(s, {});
     s.at(3, 4) = {'R', 0x07};
-    d.present(s);
+    d.present(s, {});
     EXPECT_EQ(page.shown.size(), drawn_before) << "not drawn while a key waits";
     EXPECT_EQ(d.shown(), s) << "the hook sees the screen at once";
     ASSERT_TRUE(d.next_event(std::nullopt));
