@@ -83,10 +83,12 @@ TEST(CommandLineAsScreen, Distance) {
         std::vector<std::string> args = {"distance", "--from", from, "--to", to, "--warp", t[4]};
         if (c.accelerators) args.push_back("--accelerators");
         EXPECT_EQ(printed(args), shown);
-        // The answer as it was typed, in a sheet's cell.
+        // The answer as it was typed, in a sheet's cell, where the screen
+        // takes it as yes; where it takes it as no, the sheet's no.
+        const std::string cell = c.accelerators || t[5].empty() ? t[5] : "no";
         const test::CliResult sheet =
             run_cli({"distance", "--input", "-", "--format", "text"},
-                    "from,to,warp,accelerators\n\"" + from + "\",\"" + to + "\"," + t[4] + ",\"" + t[5] +
+                    "from,to,warp,accelerators\n\"" + from + "\",\"" + to + "\"," + t[4] + ",\"" + cell +
                         "\"\n");
         EXPECT_EQ(sheet.status, 0) << sheet.err;
         EXPECT_EQ(lines_of(sheet.out), shown);
