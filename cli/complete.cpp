@@ -68,8 +68,9 @@ public:
             at = end + 1;
         }
     }
-    // The items of `orbitry list which [race]`.
-    void offer_list(std::string_view which, std::optional<std::string_view> race = std::nullopt) {
+    // The items of `orbitry list which [race]`, their texts or their numbers.
+    void offer_list(std::string_view which, std::optional<std::string_view> race = std::nullopt,
+                    bool numbers = false) {
         std::string lines, why;
         std::vector<std::string_view> rest;
         if (race) rest.push_back(*race);
@@ -77,7 +78,8 @@ public:
         for (std::size_t at = 0; at < lines.size();) {
             const std::size_t end = lines.find('\n', at);
             const std::string_view line = std::string_view(lines).substr(at, end - at);
-            offer(line.substr(line.find(' ') + 1));
+            const std::size_t blank = line.find(' ');
+            offer(numbers ? line.substr(0, blank) : line.substr(blank + 1));
             at = end + 1;
         }
     }
@@ -106,7 +108,9 @@ const Option* named(const Calculator& c, std::string_view name) {
 void offer_values(Completion& done, const Option& o, std::optional<std::string_view> race) {
     if (o.takes == Takes::word) done.offer_words(o.list, '|');
     else if (o.takes == Takes::file) done.files();
-    else if (o.takes == Takes::choice) done.offer_list(o.list, o.list == "hulls" ? race : std::nullopt);
+    // A tech level's items are "Tech Level N": offered by their numbers.
+    else if (o.takes == Takes::choice)
+        done.offer_list(o.list, o.list == "hulls" ? race : std::nullopt, o.list == "tech-levels");
 }
 
 // The options of a calculator, given words before the one being typed.

@@ -101,6 +101,7 @@ std::string usage_of(const Calculator& c) {
     out.append("\nThe figures of ").append(c.title).append(" as its result window shows them.\n\n");
     for (const Option& o : c.options) option_line(out, o);
     for (const Option& o : kCommonOptions) option_line(out, o);
+    out.append("  -h, --help            this usage\n");
     out.append(
         "\nNumbers are read as the screen's prompts read them (E or D exponents, type\n"
         "letters, &H and &O); a list choice is its item number or its text; a yes or\n"
