@@ -144,3 +144,34 @@ TEST(Declaration, CompletionOffersEveryOption) {
             EXPECT_EQ(script.find("--" + name), std::string::npos) << name;
     }
 }
+
+// The tables of docs/command-line.md: a row for each option, "| `--name V` |
+// what it answers | needed |", in the declaration's order and words.
+TEST(Declaration, DocumentationTablesAreTheDeclaration) {
+    const std::string page = source_file("docs/command-line.md");
+    ASSERT_FALSE(page.empty());
+    auto rows_under = [&](const std::string& heading) {
+        std::vector<std::string> rows;
+        const std::size_t at = page.find("\n" + heading + "\n");
+        if (at == std::string::npos) return rows;
+        const std::size_t end = page.find("\n#", at + 1);
+        for (const std::string& line : lines_of(page.substr(at, end - at))) {
+            if (line.rfind("| `--", 0) == 0) rows.push_back(line);
+        }
+        return rows;
+    };
+    auto row = [](const cli::Option& o) {
+        std::string name = "--" + std::string(o.name);
+        if (!o.value.empty()) name.append(" ").append(o.value);
+        std::string help = std::regex_replace(cli::option_help(o), std::regex(R"(\|)"), "\\|");
+        return "| `" + name + "` | " + help + " |";
+    };
+    for (const cli::Calculator& c : cli::calculators()) {
+        std::vector<std::string> wanted;
+        for (const cli::Option& o : c.options) wanted.push_back(row(o) + (o.required ? " yes |" : " no |"));
+        EXPECT_EQ(rows_under("### orbitry " + std::string(c.name)), wanted) << c.name;
+    }
+    std::vector<std::string> wanted;
+    for (const cli::Option& o : cli::common_options()) wanted.push_back(row(o));
+    EXPECT_EQ(rows_under("### Options of every calculator"), wanted);
+}
