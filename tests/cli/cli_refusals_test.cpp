@@ -187,3 +187,87 @@ TEST(CommandLineHelp, EachSubcommand) {
         for (const std::string& line : orbitry::test::lines_of(r.out)) EXPECT_LE(line.size(), 79u) << line;
     }
 }
+
+// Each refusal names the word it refuses and where the help is; status 2,
+// nothing on standard output.
+TEST(CommandLineRefusals, NameTheWordAndTheHelp) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string input;
+        std::string err;
+    };
+    const std::string commands = "; the commands: distance, tax, defense, ship, list, help (orbitry --help)";
+    const Case cases[] = {
+        {{"taxx"}, "", "orbitry: no command \"taxx\" (did you mean tax?)" + commands},
+        {{"ships", "--help"}, "", "orbitry: no command \"ships\" (did you mean ship?)" + commands},
+        {{"calculate"}, "", "orbitry: no command \"calculate\"" + commands},
+        {{"help", "lst"}, "", "orbitry: no command \"lst\" (did you mean list?)" + commands},
+        {{"help", "tax", "ship"}, "", "orbitry help: help takes one command, not 2 (orbitry help --help)"},
+        {{"distance", "--warp", "--from", "1,1"}, "",
+         "orbitry distance: --warp needs a value before \"--from\" (orbitry distance --help)"},
+        {with(kTrip, "--warp", nullptr), "", "orbitry distance: --warp is missing (orbitry distance --help)"},
+        {plus(kTrip, {"--keep-going"}), "",
+         "orbitry distance: --keep-going without --input: it is for sheets (orbitry distance --help)"},
+        {plus(kTrip, {"--quiet"}), "",
+         "orbitry distance: --quiet without --input: it is for sheets (orbitry distance --help)"},
+        {plus(kTrip, {"--input-encoding", "latin1"}), "",
+         "orbitry distance: --input-encoding without --input: it is for sheets (orbitry distance --help)"},
+        {plus(kTrip, {"--values"}), "",
+         "orbitry distance: --values with --format text: the window's rows have no columns (orbitry distance "
+         "--help)"},
+        {plus(kTrip, {"--format", "csv", "--columns", "distance,tme_at_warp_1"}), "",
+         "orbitry distance: --columns: \"tme_at_warp_1\" is not a figure of distance: did you mean "
+         "time_at_warp_1? (orbitry distance --help)"},
+        {plus(kTrip, {"--delimiter", "|"}), "", "orbitry distance: --delimiter \"|\": , ; or tab (orbitry distance --help)"},
+        {plus(kTrip, {"--format", "csv", "--format=json"}), "",
+         "orbitry distance: --format is given twice (orbitry distance --help)"},
+        {{"list", "hulls", "1", "2"}, "",
+         "orbitry list: list hulls takes one race: \"2\" is one too many (orbitry list --help)"},
+        {{"list", "races", "--format", "xml"}, "", "orbitry list: --format \"xml\": text, csv or json (orbitry list --help)"},
+        // A sheet in another separator, and positions that are line numbers.
+        {{"tax", "--input", "-"}, "rate;natives;colonists;government;race\n",
+         "orbitry tax: standard input line 1: no column rate; the header is separated by \";\": --delimiter ; "
+         "(orbitry tax --help)"},
+        {{"tax", "--input", "-"}, "rate\tnatives\tcolonists\tgovernment\trace\n",
+         "orbitry tax: standard input line 1: no column rate; the header is separated by tabs: --delimiter tab "
+         "(orbitry tax --help)"},
+        {{"tax", "--input", "-", "--delimiter", ";"}, "rate,natives,colonists,government,race\n",
+         "orbitry tax: standard input line 1: no column rate; the header is separated by \",\": --delimiter , "
+         "(orbitry tax --help)"},
+        {{"tax", "--input", "-", "--quiet"},
+         "planet,rate,natives,colonists,government,race\n\"two\nlines\",10,1,1,1,1\n\"three\n\nlines\",10,1,1,1,"
+         "1\nGamma,102,1,1,1,1\n",
+         "orbitry tax: standard input line 7, column 2 (rate): \"102\" is out of range (0 to 101)"},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& a : c.args) shown += a + " ";
+        SCOPED_TRACE(shown);
+        const auto r = run_cli(c.args, c.input);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, c.err + "\n");
+        if (c.input.empty()) {
+            EXPECT_EQ(r.out, "");
+        }
+    }
+}
+
+// -h and help COMMAND are --help; the lists' right spellings are taken, and
+// the output keeps the screens'.
+TEST(CommandLineHelp, HAndHelpCommand) {
+    for (const char* sub : {"distance", "tax", "defense", "ship", "list"}) {
+        const std::string help = run_cli({sub, "--help"}).out;
+        EXPECT_EQ(run_cli({sub, "-h"}).out, help) << sub;
+        EXPECT_EQ(run_cli({"help", sub}).out, help) << sub;
+    }
+    const auto tax = run_cli(plus(with(kTax, "--government", "feudal"), {"--format", "csv", "--values"}));
+    EXPECT_EQ(tax.status, 0) << tax.err;
+    EXPECT_NE(tax.out.find(",Fuedal,"), std::string::npos) << tax.out;
+    for (const char* race : {"Fascist Empire", "crystalline federation", "Rebel Confederation", "Facist Empire"}) {
+        const auto r = run_cli({"list", "hulls", race});
+        EXPECT_EQ(r.status, 0) << race << r.err;
+    }
+    EXPECT_EQ(run_cli({"list", "governments", "--format", "csv"}).out.substr(0, 22), "item,text\n1,Anarchy\n2,");
+    EXPECT_EQ(orbitry::test::lines_of(run_cli({"list", "--format=json", "native-races"}).out)[7],
+              "{\"item\": 8, \"text\": \"ghipsoidal\"}");
+}
