@@ -17,6 +17,7 @@ command -v node >/dev/null || skip "no node"
 chromium=${CHROMIUM:-$(command -v chromium || echo /usr/bin/chromium)}
 [ -x "$chromium" ] || skip "no chromium (Debian package chromium)"
 [ -d "$tests/node_modules/puppeteer-core" ] || skip "no puppeteer-core: run npm ci in tests/web"
+[ -d "$tests/node_modules/axe-core" ] || skip "no axe-core: run npm ci in tests/web"
 
 # em++ runs node, which finds Debian's JavaScript packages only through NODE_PATH.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
