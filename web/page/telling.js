@@ -40,20 +40,23 @@ function linesIn(rows, top, left, bottom, right) {
   return lines;
 }
 
+// A title as it is said: letters spread out with blanks ("Q  U  E  S  T  I
+// O  N") as the word they spell.
+export function spoken(title) {
+  const text = clean(title);
+  return /^(\S )+\S$/.test(text) ? text.replace(/ /g, '') : text;
+}
+
 // The lines inside a window's frame down to row last, its title's row left
 // out (the title is said as the window's name).
 function windowLines(rows, win, last = win.frame.bottom - 1) {
   const { top, left, right } = win.frame;
-  return linesIn(rows, top + 1, left + 1, last, right - 1).filter((line) => line !== win.title);
+  const title = clean(win.title);
+  return linesIn(rows, top + 1, left + 1, last, right - 1).filter((line) => line !== title);
 }
 
-// What stands typed in a prompt's room: room characters from its place,
-// running on into the next rows, without the blanks after them.
-function typedIn(rows, focus) {
-  const all = rows.join('');
-  const from = (focus.place.top - 1) * (rows[0]?.length || 80) + focus.place.left - 1;
-  return Array.from(all).slice(from, from + focus.room).join('').trimEnd();
-}
+// What stands typed on a prompt's row, from where typing begins.
+const typedIn = (rows, focus) => linesIn(rows, focus.place.top, focus.place.left, focus.place.top, focus.place.right).join(' ');
 
 const asked = (focus) => `${focus.text}, ${TAKES[focus.takes] || TAKES.text}`;
 const placed = (focus) => `${focus.text}, ${focus.position} of ${focus.count}`;
@@ -86,7 +89,7 @@ export function told(then, now) {
   const focus = d.focus;
   const wasFocus = fresh ? null : was?.focus;
   if (active && fresh) {
-    if (active.title) parts.push(active.title);
+    if (active.title) parts.push(spoken(active.title));
     if (focus.kind === 'none') parts.push(...windowLines(rows, active));
     // A question's text, above its buttons' frames.
     if (focus.kind === 'answer') parts.push(...windowLines(rows, active, focus.place.top - 2));

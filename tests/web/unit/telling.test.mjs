@@ -28,10 +28,10 @@ const menu = (text, position, heard) => state(described([TITLE, MENU], item(text
 
 const INPUT = win(rect(4, 18, 20, 66), 'Planet INFO?');
 const STATUS = 'Orbitry Tax Calculator v3.0 BY ZARQUELL';
-const prompt = (row, text, takes = 'number') => ({ kind: 'prompt', place: rect(row, 20 + text.length + 1, row, 79), text, takes, room: 59 });
+const prompt = (row, text, takes = 'number') => ({ kind: 'prompt', place: rect(row, 20 + text.length + 1, row, 80), text, takes, room: 255 });
 const TAX_RATE = prompt(5, 'Tax Rate Imposed =');
 const asking = (focus, ...texts) =>
-  state(described([INPUT], focus, STATUS), screen([5, 20, 'Tax Rate Imposed = '], ...texts));
+  state(described([INPUT], focus, STATUS), screen([5, 18, '║ Tax Rate Imposed = '], [5, 66, '║'], ...texts));
 
 test('the main menu: the title screen, the menu\'s name and the item with its place; then only what moved', () => {
   const start = menu('Starship Builder Utility', 1);
@@ -63,19 +63,20 @@ test('a prompt: its question and what it takes, then what stands typed, and aske
 const RESULTS = win(rect(6, 4, 20, 66), 'Planet Results');
 const RESULT_ROWS = screen([6, 4, '┌────────[Planet Results]────────┐'], [7, 5, ' The Planet Has The Following :'],
   [8, 5, '  1,000,000 Humanoid Natives.'], [16, 5, 'Press any key to continue...']);
-const QUESTION = win(rect(3, 46, 9, 78));
-const ANSWER_NO = { kind: 'answer', place: rect(7, 66, 7, 71), text: 'No', position: 2, count: 2 };
+const QUESTION = win(rect(3, 46, 12, 73), 'Q  U  E  S  T  I  O  N');
+const ANSWER_NO = { kind: 'answer', place: rect(10, 48, 10, 55), text: 'No', position: 1, count: 2 };
 
 test('a window of results is read whole; a question after it, its text and the highlighted answer', () => {
   const results = state(described([RESULTS]), RESULT_ROWS, ['result_opened']);
   assert.equal(told(asking(TAX_RATE), results),
     'Planet Results. The Planet Has The Following : 1,000,000 Humanoid Natives. Press any key to continue...');
-  const rows = screen(...[[6, 4, '┌────────[Planet Results]────────┐'], [4, 48, 'Check Another Planet ?'],
-    [6, 55, '┌─────┐  ┌────┐'], [7, 55, '│ Yes │  │ No │'], [8, 55, '└─────┘  └────┘']]);
+  const rows = screen([6, 4, '┌────────[Planet Results]────────┐'], [3, 46, '╔══════════════════════════╗'],
+    [4, 47, '  Q  U  E  S  T  I  O  N'], [5, 47, '══════════════════════════'], [7, 48, 'Check Another Planet ?'],
+    [9, 47, '┌────────┐      ┌────────┐'], [10, 47, '│   No   │      │  Yes   │'], [11, 47, '└────────┘      └────────┘']);
   const question = state(described([RESULTS, QUESTION], ANSWER_NO), rows);
-  assert.equal(told(results, question), 'Check Another Planet ? No, 2 of 2');
-  const yes = state(described([RESULTS, QUESTION], { ...ANSWER_NO, place: rect(7, 56, 7, 61), text: 'Yes', position: 1 }), rows);
-  assert.equal(told(question, yes), 'Yes, 1 of 2');
+  assert.equal(told(results, question), 'QUESTION. Check Another Planet ? No, 1 of 2');
+  const yes = state(described([RESULTS, QUESTION], { ...ANSWER_NO, place: rect(10, 64, 10, 71), text: 'Yes', position: 2 }), rows);
+  assert.equal(told(question, yes), 'Yes, 2 of 2');
 });
 
 test('the text copy: the rows without frame characters or trailing blanks', () => {
