@@ -6,11 +6,11 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string_view>
 
 #include "device.hpp"
+#include "held_keys.hpp"
 #include "cell_raster.hpp"
 #include "page_host.hpp"
 #include "page_mouse.hpp"
@@ -44,7 +44,7 @@ public:
     // The screen last presented.
     const Screen& shown() const { return shown_; }
     // Events waiting to be taken.
-    std::size_t queued() const { return queue_.size(); }
+    std::size_t queued() const { return events_.size(); }
 
     // --- Device ------------------------------------------------------------
     void present(const Screen& screen) override;
@@ -52,8 +52,9 @@ public:
     // one comes or the deadline passes.
     std::optional<InputEvent> next_event(Deadline deadline) override;
     void tone(int hz, int duration_ms) override;
-    // Lets ms pass; meanwhile, and of what was queued, no more than the
-    // keys a keyboard buffer holds are kept (kit/held_keys.hpp).
+    // Lets ms pass; meanwhile, and of what was queued, no more keys and
+    // clicks than a keyboard buffer holds are kept (held_keys.hpp), as on
+    // every device.
     void pause(int ms) override;
     std::int64_t now_ms() override { return host_.now_ms(); }
     bool has_mouse() override { return true; }
@@ -65,13 +66,13 @@ private:
     void catch_up();
 
     PageHost& host_;
-    std::deque<InputEvent> queue_;
+    InputBuffer events_;
     PageMouse mouse_;
     CellRaster raster_;
     ToneSchedule tones_;
     Screen shown_;
     BlinkMarks marks_;
-    bool pausing_ = false;  // in pause(): keys beyond the held ones are dropped
+    bool pausing_ = false;  // in pause(): the queue is the keyboard buffer
     bool behind_ = false;   // a screen presented while events were queued, not yet drawn
 };
 
