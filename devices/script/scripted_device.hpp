@@ -13,7 +13,9 @@
 
 #include "device.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::script {
+
+using namespace kit;
 
 struct ToneRecord {
     int hz;
@@ -83,4 +85,4 @@ private:
     bool keep_all_frames_ = true;
 };
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::script

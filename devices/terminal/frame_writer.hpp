@@ -11,7 +11,9 @@
 #include "screen.hpp"
 #include "charset.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
+
+using namespace kit;
 
 // The terminal's 16 ANSI colour numbers of a PC colour number 0-7
 // (blue and red, cyan and brown trade places).
@@ -139,4 +141,4 @@ private:
     Position cursor_{1, 1};
 };
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

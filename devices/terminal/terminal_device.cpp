@@ -9,7 +9,10 @@
 #include "terminal_modes.hpp"
 #include "terminal_query.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
+
+using namespace kit;
+using namespace common;
 
 namespace {
 
@@ -157,7 +160,7 @@ void TerminalDevice::take_back() {
 }
 
 void TerminalDevice::hold_while_too_small() {
-    kit::hold_while_too_small(
+    common::hold_while_too_small(
         [this] { return tty_.size(); },
         [this](TtySize small) {
             send_update(size_notice(small.width, small.height, kind_.synchronized), kind_.synchronized);
@@ -251,4 +254,4 @@ void TerminalDevice::pause(int ms) {
     }
 }
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

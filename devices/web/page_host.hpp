@@ -8,7 +8,9 @@
 #include "blink_marks.hpp"
 #include "cell_raster.hpp"
 
-namespace orbitry::kit::web {
+namespace orbitry::devices::web {
+
+using namespace kit;
 
 class PageHost {
 public:
@@ -38,4 +40,4 @@ public:
     virtual void play(int hz, double start, int ms) = 0;
 };
 
-}  // namespace orbitry::kit::web
+}  // namespace orbitry::devices::web

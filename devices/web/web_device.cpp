@@ -5,7 +5,9 @@
 
 #include "page_keys.hpp"
 
-namespace orbitry::kit::web {
+namespace orbitry::devices::web {
+
+using namespace kit;
 
 // ---------------------------------------------------------------------------
 // Events from the page
@@ -122,4 +124,4 @@ void WebDevice::pause(int ms) {
     pausing_ = false;
 }
 
-}  // namespace orbitry::kit::web
+}  // namespace orbitry::devices::web

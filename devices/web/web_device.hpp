@@ -16,7 +16,9 @@
 #include "page_mouse.hpp"
 #include "tone_schedule.hpp"
 
-namespace orbitry::kit::web {
+namespace orbitry::devices::web {
+
+using namespace kit;
 
 class WebDevice : public Device {
 public:
@@ -76,4 +78,4 @@ private:
     bool behind_ = false;   // a screen presented while events were queued, not yet drawn
 };
 
-}  // namespace orbitry::kit::web
+}  // namespace orbitry::devices::web

@@ -25,7 +25,12 @@
 #include "web_device.hpp"
 #include "wincon_device.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::contract {
+
+using namespace kit;
+using namespace terminal;
+using script::ScriptedDevice;
+
 namespace {
 
 // The characters of one row of a screen.
@@ -354,4 +359,4 @@ TEST(DeviceContract, HangUpWhileTheTerminalIsTakenBackEndsTheRunAsAHangUp) {
 }
 
 }  // namespace
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::contract
