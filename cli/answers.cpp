@@ -132,7 +132,7 @@ bool CaseReader::yes_no(int option, bool& yes) {
 }
 
 bool CaseReader::choice(int option, std::span<const std::string_view> items,
-                        std::string_view list_command, int& item, std::string_view why) {
+                        std::string_view list, int& item, std::string_view why, std::string_view after) {
     if (refusal_) return false;
     if (!given(option)) return missing(option, why);
     const std::string_view given_text = trimmed(text(option));
@@ -154,8 +154,10 @@ bool CaseReader::choice(int option, std::span<const std::string_view> items,
         }
     }
     return refuse(option, quoted(text(option))
-                              .append(" is not in the list (")
-                              .append(list_command)
+                              .append(" is not in the list (orbitry list ")
+                              .append(list)
+                              .append(after.empty() ? "" : " ")
+                              .append(after)
                               .append(")"));
 }
 

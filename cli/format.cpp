@@ -113,10 +113,11 @@ void append_plain(std::string& out, calc::PlainKind kind, double value) {
 std::optional<Column> column_named(std::span<const calc::FieldSpec> fields, std::string_view name) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::string_view f = fields[i].name;
-        if (name == f) return Column{i, false};
-        if (fields[i].kind != calc::PlainKind::name && name.size() == f.size() + kTextSuffix.size() &&
-            name.substr(0, f.size()) == f && name.substr(f.size()) == kTextSuffix)
-            return Column{i, true};
+        const bool is_name = fields[i].kind == calc::PlainKind::name;
+        if (name == f) return Column{i, false, is_name, fields[i].kind};
+        if (!is_name && name.size() == f.size() + kTextSuffix.size() && name.substr(0, f.size()) == f &&
+            name.substr(f.size()) == kTextSuffix)
+            return Column{i, true, true, fields[i].kind};
     }
     return std::nullopt;
 }
@@ -127,8 +128,9 @@ CaseWriter::CaseWriter(Format format, std::span<const calc::FieldSpec> fields,
       columns_(layout.chosen) {
     if (columns_.empty()) {
         for (std::size_t i = 0; i < fields_.size(); ++i) {
-            columns_.push_back({i, false});
-            if (fields_[i].kind != calc::PlainKind::name && !layout.values) columns_.push_back({i, true});
+            const bool is_name = fields_[i].kind == calc::PlainKind::name;
+            columns_.push_back({i, false, is_name, fields_[i].kind});
+            if (!is_name && !layout.values) columns_.push_back({i, true, true, fields_[i].kind});
         }
     }
     // Every figure's text is a number's or a name's from the tables, far
@@ -153,7 +155,7 @@ void CaseWriter::header(std::string& out) const {
     for (const Column& c : columns_) {
         separate();
         out.append(fields_[c.field].name);
-        if (c.text) out.append(kTextSuffix);
+        if (c.text_column) out.append(kTextSuffix);
     }
     out.push_back('\n');
 }
@@ -212,10 +214,10 @@ char* CaseWriter::write_csv(char* to, std::span<const std::string_view> carried,
         if (fig.text_is_plain) {
             to = put_short_figure(to, fig);
         } else if (!fig.shown) {
-        } else if (c.text || fields_[c.field].kind == calc::PlainKind::name) {
+        } else if (c.text) {
             to = put_csv_field(to, fig.text(), sep);
         } else {
-            to = put_plain(to, fields_[c.field].kind, fig.value);
+            to = put_plain(to, c.kind, fig.value);
         }
         *to++ = sep;
     }
@@ -244,11 +246,11 @@ char* CaseWriter::write_json(char* to, std::span<const std::string_view> carried
         separate();
         *to++ = '"';
         to = put(to, f.name);
-        if (c.text) to = put(to, kTextSuffix);
+        if (c.text_column) to = put(to, kTextSuffix);
         to = put(to, "\": ");
         if (!fig.shown) {
             to = put(to, "null");
-        } else if (c.text || f.kind == calc::PlainKind::name) {
+        } else if (c.text) {
             to = put_json_string(to, fig.text());
         } else if (fig.text_is_plain) {
             to = put(to, fig.text());

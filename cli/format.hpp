@@ -25,7 +25,9 @@ void append_plain(std::string& out, calc::PlainKind kind, double value);
 // or a number's text as printed (NAME_text).
 struct Column {
     std::size_t field = 0;
-    bool text = false;
+    bool text_column = false;  // NAME_text
+    bool text = false;         // written as the figure's text: NAME_text, or a name's value
+    calc::PlainKind kind = calc::PlainKind::whole;
 };
 
 // The column a header's name stands for among fields', if any.
