@@ -3,6 +3,7 @@
 // read back the same.
 #include "format.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -43,29 +44,78 @@ char* put_short_figure(char* to, const calc::Figure& fig) {
     return to + text.size();
 }
 
+// The shortest digits of value that read back the same, from printf's
+// correctly rounded %e at growing precision, written as to_chars writes
+// them: fixed or E notation, whichever is shorter (fixed on a tie).
+template <class T>
+char* put_shortest_by_printf(char* to, T value) {
+    char e_form[kMostPlain];
+    for (int precision = 0;; ++precision) {
+        std::snprintf(e_form, sizeof e_form, "%.*e", precision, static_cast<double>(value));
+        T back{};
+        if constexpr (sizeof(T) == sizeof(float)) {
+            back = std::strtof(e_form, nullptr);
+        } else {
+            back = std::strtod(e_form, nullptr);
+        }
+        if (back == value || precision >= 17) break;
+    }
+    // "-d.ddde+XX": the digits, and the power of ten of the first.
+    const char* p = e_form;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    char digits[24];
+    int n = 0;
+    for (; *p != 'e'; ++p) {
+        if (*p != '.') digits[n++] = *p;
+    }
+    const int exponent = std::atoi(p + 1);
+    while (n > 1 && digits[n - 1] == '0') --n;
+    // Lengths of the two forms, the sign aside.
+    const int exponent_digits = std::abs(exponent) >= 100 ? 3 : 2;
+    const int scientific = n + (n > 1 ? 1 : 0) + 2 + exponent_digits;
+    const int point = exponent + 1;  // digits before the point
+    const int fixed = point <= 0 ? 2 - point + n : (point >= n ? point : n + 1);
+    if (negative) *to++ = '-';
+    if (fixed <= scientific) {
+        if (point <= 0) {
+            *to++ = '0';
+            *to++ = '.';
+            for (int i = 0; i < -point; ++i) *to++ = '0';
+            for (int i = 0; i < n; ++i) *to++ = digits[i];
+        } else if (point > n) {
+            // A whole number past its shortest digits: its exact digits, as
+            // to_chars writes them.
+            to += std::snprintf(to, kMostPlain, "%.0f", std::fabs(static_cast<double>(value)));
+        } else {
+            for (int i = 0; i < n; ++i) {
+                if (i == point) *to++ = '.';
+                *to++ = digits[i];
+            }
+        }
+        return to;
+    }
+    *to++ = digits[0];
+    if (n > 1) *to++ = '.';
+    for (int i = 1; i < n; ++i) *to++ = digits[i];
+    return to + std::snprintf(to, 8, "e%c%0*d", exponent < 0 ? '-' : '+', exponent_digits, std::abs(exponent));
+}
+
 // value in the fewest significant digits that read back as the same value,
-// in fixed or E notation, whichever is shorter ("1.2345679", "1e+20").
+// in fixed or E notation, whichever is shorter ("1.2345679", "1e+20"). The
+// Windows edition, which links the C++ library into the program, writes
+// them through printf: the library's own shortest conversion would add
+// some 170 KB for the same text.
 template <class T>
 char* put_shortest(char* to, T value) {
     if (!std::isfinite(value) || value == 0) {
         *to++ = '0';  // every figure is finite; a zero has no sign
         return to;
     }
-#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L && !defined(_WIN32)
     return std::to_chars(to, to + kMostPlain, value).ptr;
 #else
-    // Where the library lacks to_chars for floating point: the first
-    // precision whose text reads back the same.
-    for (int precision = 1;; ++precision) {
-        const int n = std::snprintf(to, kMostPlain, "%.*g", precision, static_cast<double>(value));
-        T back{};
-        if constexpr (sizeof(T) == sizeof(float)) {
-            back = std::strtof(to, nullptr);
-        } else {
-            back = std::strtod(to, nullptr);
-        }
-        if (back == value || precision >= 17) return to + n;
-    }
+    return put_shortest_by_printf(to, value);
 #endif
 }
 
@@ -108,6 +158,13 @@ char* put_json_string(char* to, std::string_view s) {
 void append_plain(std::string& out, calc::PlainKind kind, double value) {
     char buf[kMostPlain + 8];
     out.append(buf, put_plain(buf, kind, value));
+}
+
+void append_shortest_by_printf(std::string& out, calc::PlainKind kind, double value) {
+    char buf[kMostPlain + 8];
+    char* const end = kind == calc::PlainKind::single ? put_shortest_by_printf(buf, static_cast<float>(value))
+                                                      : put_shortest_by_printf(buf, value);
+    out.append(buf, end);
 }
 
 std::optional<Column> column_named(std::span<const calc::FieldSpec> fields, std::string_view name) {

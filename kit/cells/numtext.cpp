@@ -78,7 +78,10 @@ int sixteen_digits(double magnitude, char (&digits)[16]) {
         }
     }
     char buf[40];
-#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    // The Windows edition, which links the C++ library into the program,
+    // takes snprintf's digits: to_chars for floating point would add some
+    // 170 KB for the same digits.
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L && !defined(_WIN32)
     const auto end = std::to_chars(buf, buf + sizeof buf - 1, magnitude, std::chars_format::scientific, 15).ptr;
     *end = '\0';
 #else
