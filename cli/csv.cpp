@@ -61,7 +61,8 @@ CsvReader::Parse CsvReader::quoted_field(std::size_t& i) {
         break;
     }
     spans_.push_back({begin, j, escapes});
-    record_lines_ += static_cast<std::size_t>(std::count(b + begin, b + j, '\n'));
+    if (std::memchr(b + begin, '\n', j - begin) != nullptr)
+        record_lines_ += static_cast<std::size_t>(std::count(b + begin, b + j, '\n'));
     i = j + 1;
     if (i < end_ && b[i] == '\r') {
         if (i + 1 < end_) {

@@ -44,6 +44,18 @@ char* put_short_figure(char* to, const calc::Figure& fig) {
     return to + text.size();
 }
 
+// A number's text as printed, in a CSV field: digits, signs, points, commas
+// and inner blanks, never a quote or a line end and no blank at either end,
+// so quoted only when it holds the separator.
+char* put_number_field(char* to, const calc::Figure& fig, char separator) {
+    const std::string_view text = fig.text();
+    const bool quote = std::memchr(text.data(), separator, text.size()) != nullptr;
+    if (quote) *to++ = '"';
+    to = text.size() <= 16 ? put_short_figure(to, fig) : put(to, text);
+    if (quote) *to++ = '"';
+    return to;
+}
+
 // The shortest digits of value that read back the same, from printf's
 // correctly rounded %e at growing precision, written as to_chars writes
 // them: fixed or E notation, whichever is shorter (fixed on a tie).
@@ -271,6 +283,8 @@ char* CaseWriter::write_csv(char* to, std::span<const std::string_view> carried,
         if (fig.text_is_plain) {
             to = put_short_figure(to, fig);
         } else if (!fig.shown) {
+        } else if (c.text_column) {
+            to = put_number_field(to, fig, sep);
         } else if (c.text) {
             to = put_csv_field(to, fig.text(), sep);
         } else {
