@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # A sheet too large for one core, answered by orbitry alone and under GNU
 # parallel (Debian: parallel), which hands each job a block of the sheet's
-# rows with its header and gives the answers back in the sheet's order.
+# rows with its header and gives the answers back in the sheet's order:
+# --pipe through a pipe (the sheet read by parallel itself), --pipe-part
+# from the file (each job reads its own part).
 # Checks that both outputs are the same bytes, then prints the wall-clock
 # times, best of RUNS (3), and the speed-up.
 #   bash bench/cli/parallel.sh build/orbitry [ROWS (10000000)] [JOBS (the cores)]
@@ -18,14 +20,21 @@ mawk -v n="$rows" 'BEGIN { srand(19); print "rate,natives,colonists,government,r
 
 alone() { "$ORBITRY" tax --input "$work/sheet.csv"; }
 # The header once, then every block's rows without the header its job writes.
-shared() {
+piped() {
     head -n 1 "$work/sheet.csv" | "$ORBITRY" tax --input -
     parallel --pipe --header : --keep-order --block 16M -j "$jobs" \
         "$ORBITRY tax --input - | tail -n +2" <"$work/sheet.csv"
 }
+parts() {
+    head -n 1 "$work/sheet.csv" | "$ORBITRY" tax --input -
+    parallel --pipe-part -a "$work/sheet.csv" --header : --keep-order --block -4 -j "$jobs" \
+        "$ORBITRY tax --input - | tail -n +2"
+}
 alone >"$work/alone.csv"
-shared >"$work/shared.csv"
-cmp "$work/alone.csv" "$work/shared.csv" || { echo "the outputs differ" >&2; exit 1; }
+for way in piped parts; do
+    "$way" >"$work/$way.csv"
+    cmp "$work/alone.csv" "$work/$way.csv" || { echo "$way: the outputs differ" >&2; exit 1; }
+done
 
 # best FUNCTION: its best wall-clock time in seconds, output to /dev/null.
 best() {
@@ -38,7 +47,9 @@ best() {
     echo "$best"
 }
 t1=$(best alone)
-tn=$(best shared)
-echo "| rows | orbitry alone | under parallel, $jobs jobs | speed-up |"
-echo "|---:|---:|---:|---:|"
-echo "$rows $t1 $tn" | mawk '{ printf "| %d | %.2f s | %.2f s | %.1f x |\n", $1, $2, $3, $2 / $3 }'
+tp=$(best piped)
+tf=$(best parts)
+echo "| rows | orbitry alone | parallel --pipe, $jobs jobs | speed-up | parallel --pipe-part, $jobs jobs | speed-up |"
+echo "|---:|---:|---:|---:|---:|---:|"
+echo "$rows $t1 $tp $tf" | mawk '{
+    printf "| %d | %.2f s | %.2f s | %.1f x | %.2f s | %.1f x |\n", $1, $2, $3, $2 / $3, $4, $2 / $4 }'
