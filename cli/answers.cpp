@@ -6,6 +6,7 @@
 #include <cctype>
 #include <utility>
 
+#include "format.hpp"
 #include "inputline.hpp"
 
 namespace orbitry::cli {
@@ -97,11 +98,26 @@ std::string too_large_for_figures(std::string_view what) {
     return std::string(what).append(" makes a figure too large (Overflow)");
 }
 
+void CaseReader::note(int option, std::string typed, bool joined) {
+    if (joined && !record_->answers.empty() && record_->answers.back().option == option) {
+        record_->answers.back().typed.append(",").append(typed);
+        return;
+    }
+    record_->answers.push_back({option, std::move(typed)});
+}
+
 bool CaseReader::number_part(int option, std::string_view part, std::string_view text, float& value) {
     if (refusal_) return false;
     const kit::NumberLine line = kit::parse_number_line(text);
     if (line.verdict == kit::LineVerdict::ok) {
         value = line.value;
+        if (record_) {
+            std::string typed;
+            append_plain(typed, calc::PlainKind::single, value);
+            // The prompt reads an exponent's sign as optional: "1e30", not "1e+30".
+            if (const std::size_t plus = typed.find('+'); plus != std::string::npos) typed.erase(plus, 1);
+            note(option, std::move(typed), part == "Y");
+        }
         return true;
     }
     std::string what = part.empty() ? quoted(text) : std::string(part).append(" ").append(quoted(text));
@@ -120,19 +136,18 @@ bool CaseReader::yes_no(int option, bool& yes) {
     if (refusal_) return false;
     const std::string_view t = trimmed(text(option));
     // The commonest cells, one letter, at once.
-    if (t.size() == 1 && (t[0] == 'y' || t[0] == 'Y' || t[0] == '1')) return yes = true;
-    if (t.size() == 1 && (t[0] == 'n' || t[0] == 'N' || t[0] == '0')) {
-        yes = false;
+    const auto answered = [&](bool y) {
+        yes = y;
+        if (record_) note(option, y ? "y" : "n");
         return true;
-    }
+    };
+    if (t.size() == 1 && (t[0] == 'y' || t[0] == 'Y' || t[0] == '1')) return answered(true);
+    if (t.size() == 1 && (t[0] == 'n' || t[0] == 'N' || t[0] == '0')) return answered(false);
     for (std::string_view word : {"y", "yes", "true", "1"}) {
-        if (same_text(t, word)) return yes = true;
+        if (same_text(t, word)) return answered(true);
     }
     for (std::string_view word : {"n", "no", "false", "0"}) {
-        if (same_text(t, word)) {
-            yes = false;
-            return true;
-        }
+        if (same_text(t, word)) return answered(false);
     }
     return refuse(option, quoted(text(option)).append(" is not yes or no (y, yes, true, 1; n, no, false, 0)"));
 }
@@ -149,12 +164,14 @@ bool CaseReader::choice(int option, std::span<const std::string_view> items,
         for (char c : given_text) n = n * 10 + (c - '0');
         if (n >= 1 && static_cast<std::size_t>(n) <= items.size()) {
             item = n;
+            if (record_) note(option, std::to_string(item));
             return true;
         }
     } else {
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (names_item(given_text, items[i])) {
                 item = static_cast<int>(i) + 1;
+                if (record_) note(option, std::to_string(item));
                 return true;
             }
         }

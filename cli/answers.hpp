@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orbitry::cli {
 
@@ -22,6 +23,7 @@ enum class Takes {
     file,    // a file's name, or - for standard input
     names,   // names separated by commas
     flag,    // a switch
+    url,     // a web address, http:// or https://
 };
 
 // One field of a calculator's case: --name on the command line, name in a
@@ -54,11 +56,24 @@ struct Refusal {
     std::string message;
 };
 
+// The answers of one case as the screens take them, in the order they ask
+// for them: each option read, with its value as typed at the prompt (a
+// number in its plain digits, a list's item by its number, a yes or no as y
+// or n; the two numbers of X,Y joined by a comma). Only what the screens
+// ask is read, so an answer a case does not use is not here.
+struct CaseRecord {
+    struct Answer {
+        int option = -1;
+        std::string typed;
+    };
+    std::vector<Answer> answers;
+};
+
 // Reads the answers of one case; the first refusal is kept and every later
-// read fails.
+// read fails. Each answer read is added to record, where one is given.
 class CaseReader {
 public:
-    explicit CaseReader(Answers answers) : answers_(answers) {}
+    explicit CaseReader(Answers answers, CaseRecord* record = nullptr) : answers_(answers), record_(record) {}
 
     bool given(int option) const;
     std::string_view text(int option) const;
@@ -88,7 +103,10 @@ public:
     const std::optional<Refusal>& refusal() const { return refusal_; }
 
 private:
+    void note(int option, std::string typed, bool joined = false);
+
     Answers answers_;
+    CaseRecord* record_;
     std::optional<Refusal> refusal_;
 };
 

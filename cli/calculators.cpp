@@ -58,8 +58,8 @@ bool point(CaseReader& r, int option, float& x, float& y) {
            coordinate(r, option, "Y", text.substr(comma + 1), y);
 }
 
-std::optional<Refusal> distance(Answers answers, calc::ResultRows& rows) {
-    CaseReader r(answers);
+std::optional<Refusal> distance(Answers answers, calc::ResultRows& rows, CaseRecord* record) {
+    CaseReader r(answers, record);
     calc::TravelCase c;
     if (!point(r, kFrom, c.start_x, c.start_y) || !point(r, kTo, c.end_x, c.end_y)) return r.refusal();
     if (!r.number(kWarp, c.warp)) return r.refusal();
@@ -95,8 +95,8 @@ constexpr std::array<Option, 5> kTaxOptions = {{
      "native-races"},
 }};
 
-std::optional<Refusal> tax(Answers answers, calc::ResultRows& rows) {
-    CaseReader r(answers);
+std::optional<Refusal> tax(Answers answers, calc::ResultRows& rows, CaseRecord* record) {
+    CaseReader r(answers, record);
     calc::TaxCase p;
     if (!r.number(kRate, p.rate)) return r.refusal();
     if (!calc::tax_rate_in_range(p.rate)) {
@@ -141,8 +141,8 @@ bool base_answer(CaseReader& r, int option, bool (*in_range)(float), float& v) {
     return true;
 }
 
-std::optional<Refusal> defense(Answers answers, calc::ResultRows& rows) {
-    CaseReader r(answers);
+std::optional<Refusal> defense(Answers answers, calc::ResultRows& rows, CaseRecord* record) {
+    CaseReader r(answers, record);
     calc::DefenseCase p;
     if (!r.number(kOutposts, p.outposts)) return r.refusal();
     if (!calc::outposts_in_range(p.outposts)) {
@@ -207,8 +207,8 @@ bool component_key(CaseReader& r, int tech_option, int choice_option, int sub_ch
     return true;
 }
 
-std::optional<Refusal> ship(Answers answers, calc::ResultRows& rows) {
-    CaseReader r(answers);
+std::optional<Refusal> ship(Answers answers, calc::ResultRows& rows, CaseRecord* record) {
+    CaseReader r(answers, record);
     int race = 0;
     if (!r.choice(kRace, views(calc::race_names()), kShipOptions[kRace].list, race)) return r.refusal();
     int hull_item = 0;

@@ -18,9 +18,10 @@ struct Calculator {
     std::string_view title;     // the screen's utility, for the usage
     std::span<const Option> options;
     std::span<const calc::FieldSpec> fields;
-    // Reads a case from its answers into rows; the refusal when a screen
-    // would refuse an answer, or one is missing.
-    std::optional<Refusal> (*compute)(Answers answers, calc::ResultRows& rows);
+    // Reads a case from its answers into rows, adding each answer the
+    // screens ask for to record where one is given; the refusal when a
+    // screen would refuse an answer, or one is missing.
+    std::optional<Refusal> (*compute)(Answers answers, calc::ResultRows& rows, CaseRecord* record);
 };
 
 // The calculator a subcommand names, or nullptr.

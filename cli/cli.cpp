@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "complete.hpp"
+#include "link.hpp"
 #include "lists.hpp"
 #include "names.hpp"
 #include "resultrows.hpp"
@@ -156,6 +157,15 @@ std::optional<int> Run::read_settings(const Calculator& c,
     settings.keep_going = common(kKeepGoing).has_value();
     settings.quiet = common(kQuiet).has_value();
     settings.layout.values = common(kValues).has_value();
+    if ((settings.link = common(kLink))) {
+        if (settings.input) return usage_error("--link with --input: a link holds one case");
+        for (int k = 0; k < kCommons; ++k) {
+            if (shapes_figures(k) && common(k))
+                return usage_error("--" + std::string(common_options()[k].name) +
+                                   " with --link: the link is all that is written");
+        }
+        if (const auto why = link_refusal(*settings.link)) return usage_error("--link " + *why);
+    }
     if (settings.format == Format::text) {
         for (int k : {kColumns, kValues}) {
             if (common(k))
@@ -192,7 +202,9 @@ int Run::calculator(const Calculator& c, std::span<const std::string_view> args)
 
 int Run::one_case(const Calculator& c, const Settings& settings) {
     calc::ResultRows rows(c.fields);
-    if (const std::optional<Refusal> refused = c.compute(settings.answers, rows)) {
+    CaseRecord record;
+    if (const std::optional<Refusal> refused =
+            c.compute(settings.answers, rows, settings.link ? &record : nullptr)) {
         const std::string dashed = "--" + std::string(c.options[static_cast<std::size_t>(refused->option)].name);
         if (!refused->missing) {
             say(dashed + ": " + refused->message);
@@ -200,6 +212,7 @@ int Run::one_case(const Calculator& c, const Settings& settings) {
         }
         return usage_error(dashed + " is missing" + (refused->message.empty() ? "" : " (" + refused->message + ")"));
     }
+    if (settings.link) return print(case_link(*settings.link, c, record) + "\n");
     CaseWriter writer(settings.format, c.fields, {}, settings.layout);
     std::string text;
     writer.header(text);

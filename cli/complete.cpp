@@ -146,9 +146,18 @@ void complete_calculator(Completion& done, const Calculator& c, std::span<const 
     for (const Option& o : c.options) {
         if (!sheet && !is_given(o.name)) done.offer("--" + std::string(o.name));
     }
+    // A link is one case's, and all that is written: it goes with neither a
+    // sheet nor the options that shape the figures.
     const std::span<const Option> common = common_options();
+    const bool link = is_given("link");
+    bool shaped = false;
+    for (std::size_t k = 0; k < common.size(); ++k)
+        shaped = shaped || (shapes_figures(static_cast<int>(k)) && is_given(common[k].name));
     for (std::size_t k = 0; k < common.size(); ++k) {
-        if (is_given(common[k].name) || (field_given && only_for_sheets(static_cast<int>(k)))) continue;
+        const int n = static_cast<int>(k);
+        if (is_given(common[k].name) || ((field_given || link) && only_for_sheets(n)) ||
+            (link && shapes_figures(n)) || (n == kLink && (sheet || shaped)))
+            continue;
         done.offer("--" + std::string(common[k].name));
     }
     if (before.empty()) done.offer("--help");

@@ -19,10 +19,13 @@ namespace orbitry::cli {
 
 // The options every calculator takes beside its case's fields, in the
 // order the usage lists them.
-enum Common { kFormat, kInput, kKeepGoing, kQuiet, kDelimiter, kColumns, kValues, kInputEncoding, kCommons };
+enum Common { kFormat, kInput, kKeepGoing, kQuiet, kDelimiter, kColumns, kValues, kInputEncoding, kLink, kCommons };
 std::span<const Option> common_options();
 // Whether a common option has a meaning only for a sheet (--input).
 bool only_for_sheets(int common);
+// Whether a common option shapes the written figures, which a link (--link)
+// does not write.
+bool shapes_figures(int common);
 
 // The usage of a calculator and of `orbitry list`, as --help prints them.
 std::string usage_of(const Calculator& c);
@@ -34,6 +37,7 @@ std::span<const std::string_view> subcommand_names();
 struct Settings {
     std::vector<std::optional<std::string_view>> answers;  // one for each of the case's fields
     std::optional<std::string_view> input;
+    std::optional<std::string_view> link;  // the web page's address: the case as a link
     Format format = Format::text;
     Layout layout;
     bool keep_going = false;

@@ -199,7 +199,7 @@ std::optional<std::string> Sheet::row_refusal(std::span<const std::string_view> 
         const auto col = columns_.of_field[o];
         if (col && !fields[*col].empty()) answers_[o] = fields[*col];
     }
-    const std::optional<Refusal> refused = c_.compute(answers_, rows);
+    const std::optional<Refusal> refused = c_.compute(answers_, rows, nullptr);
     if (!refused) return carry(fields);
     const auto o = static_cast<std::size_t>(refused->option);
     const std::string_view name = c_.options[o].name;

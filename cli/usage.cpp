@@ -24,6 +24,8 @@ constexpr std::array<Option, kCommons> kCommonOptions = {{
     {"values", "", "plain values only, without the NAME_text columns (csv, json)", false, Takes::flag},
     {"input-encoding", "E", "the sheet's text: utf-8, or latin1 (converted to UTF-8)", false, Takes::word,
      {}, "utf-8|latin1"},
+    {"link", "URL", "the web page's address (http or https), written with the case in its fragment",
+     false, Takes::url},
 }};
 
 constexpr std::array<std::string_view, 6> kSubcommands = {"distance", "tax", "defense", "ship", "list", "help"};
@@ -85,17 +87,23 @@ bool only_for_sheets(int common) {
     return common == kInput || common == kKeepGoing || common == kQuiet || common == kInputEncoding;
 }
 
+bool shapes_figures(int common) {
+    return common == kFormat || common == kDelimiter || common == kColumns || common == kValues;
+}
+
 std::span<const std::string_view> subcommand_names() { return kSubcommands; }
 
 std::string usage_of(const Calculator& c) {
     std::string out;
     std::vector<std::string> words;
     for (const Option& o : c.options) words.push_back(synopsis_word(o));
-    for (int k : {kFormat, kDelimiter, kColumns, kValues}) words.push_back(synopsis_word(kCommonOptions[k]));
+    for (int k : {kFormat, kDelimiter, kColumns, kValues, kLink}) words.push_back(synopsis_word(kCommonOptions[k]));
     const std::string head = "usage: orbitry " + std::string(c.name) + " ";
     append_wrapped(out, head, words, head.size());
     words.clear();
-    for (const Option& o : kCommonOptions) words.push_back(o.name == "input" ? "--input FILE|-" : synopsis_word(o));
+    for (const Option& o : kCommonOptions) {
+        if (o.name != "link") words.push_back(o.name == "input" ? "--input FILE|-" : synopsis_word(o));
+    }
     const std::string second = "       orbitry " + std::string(c.name) + " ";
     append_wrapped(out, second, words, second.size());
     out.append("\nThe figures of ").append(c.title).append(" as its result window shows them.\n\n");

@@ -127,6 +127,21 @@ TEST(CommandLineRefusals, AsTheScreensRefuse) {
         {plus(kTax, {"--keep-going=yes"}), "orbitry tax: --keep-going takes no value (orbitry tax --help)"},
         {plus(kTax, {"--input", "-"}),
          "orbitry tax: --rate with --input: the sheet's columns give the answers (orbitry tax --help)"},
+        // A link: to a web page, without a fragment of its own, for one case as it is.
+        {plus(kTax, {"--link", "ftp://example.org/"}),
+         "orbitry tax: --link \"ftp://example.org/\" is not a web page's address (http:// or https://) "
+         "(orbitry tax --help)"},
+        {plus(kTax, {"--link", "https://"}),
+         "orbitry tax: --link \"https://\" is not a web page's address (http:// or https://) (orbitry tax --help)"},
+        {plus(kTax, {"--link", "https://example.org/#top"}),
+         "orbitry tax: --link \"https://example.org/#top\" holds a fragment already (#): give the page's "
+         "address without it (orbitry tax --help)"},
+        {{"tax", "--input", "-", "--link", "https://example.org/"},
+         "orbitry tax: --link with --input: a link holds one case (orbitry tax --help)"},
+        {plus(kTax, {"--link", "https://example.org/", "--format", "csv"}),
+         "orbitry tax: --format with --link: the link is all that is written (orbitry tax --help)"},
+        {plus(kTax, {"--link", "https://example.org/", "--values"}),
+         "orbitry tax: --values with --link: the link is all that is written (orbitry tax --help)"},
         {{"list"}, "orbitry list: which list? (orbitry list --help)"},
         {{"list", "planets"},
          "orbitry list: no list \"planets\" (races, hulls RACE, tech-levels, beam-choices, "

@@ -64,9 +64,12 @@ expect 'orbitry list hulls evil' 'Evil\ Empire'
 expect 'orbitry list --format ' text csv json
 # Every field first, then the options every calculator takes.
 expect 'orbitry distance ' --from --to --warp --accelerators --format --input --keep-going --quiet \
-    --delimiter --columns --values --input-encoding --help
+    --delimiter --columns --values --input-encoding --link --help
 # No option twice, and none that those given refuse.
 expect 'orbitry distance --warp 9 --format csv --' --from --to --accelerators --delimiter --columns --values
+# A link is one case's and all that is written.
+expect 'orbitry distance --warp 9 --link https://example.org/ --' --from --to --accelerators
+expect 'orbitry tax --link '  # an address is not guessed
 expect 'orbitry tax --input planets.csv --' --format --keep-going --quiet --delimiter --columns --values \
     --input-encoding
 # Choices in any case, with their blanks escaped, after quoted words too.
