@@ -8,12 +8,6 @@
 
 namespace orbitry::kit::web {
 
-namespace {
-// Events beyond this many are dropped: a key held down while the program is
-// busy cannot pile up without bound.
-constexpr std::size_t kQueueLimit = 256;
-}  // namespace
-
 // ---------------------------------------------------------------------------
 // Events from the page
 // ---------------------------------------------------------------------------

@@ -18,6 +18,10 @@
 
 namespace orbitry::kit::web {
 
+// Events beyond this many are dropped: a key held down while the program is
+// busy cannot pile up without bound. The page types no more at once.
+inline constexpr std::size_t kQueueLimit = 256;
+
 class WebDevice : public Device {
 public:
     explicit WebDevice(PageHost& host) : host_(host) {}
