@@ -1,17 +1,19 @@
 # Writes the single-file page: index.html with the stylesheet, the program
-# (its wasm inside) and the page's module written into it, so that it opens
+# (its wasm inside) and the page's two scripts written into it, so that it opens
 # from file://, where a browser loads nothing beside the page.
 # The manifest and the touch icon are left out (a page from a file is not
 # installed) and the favicon is written in as a data: URL.
-# Run as: cmake -DWEB=<web folder> -DPROGRAM=<orbitry js> -DFAVICON=<data URL file> -DOUT=<html>
+# Run as: cmake -DWEB=<web folder> -DPROGRAM=<orbitry js> -DSCRIPTS=<folder of the page's scripts>
+#   -DFAVICON=<data URL file> -DOUT=<html>
 #   -P web_single_file.cmake
 file(READ ${WEB}/index.html html)
 file(READ ${WEB}/style.css css)
 file(READ ${PROGRAM} program)
-file(READ ${WEB}/orbitry-page.js module)
+file(READ ${SCRIPTS}/orbitry-early.js early)
+file(READ ${SCRIPTS}/orbitry-page.js module)
 file(READ ${FAVICON} favicon)
 string(STRIP "${favicon}" favicon)
-foreach(part program module)
+foreach(part program early module)
   string(FIND "${${part}}" "</script" closing)
   if(NOT closing EQUAL -1)
     message(FATAL_ERROR "${part} holds </script and cannot be written into the page")
@@ -39,6 +41,7 @@ splice("<link rel=\"manifest\"" ">\n" "")
 splice("<link rel=\"apple-touch-icon\"" ">\n" "")
 splice("<link rel=\"icon\"" ">" "<link rel=\"icon\" href=\"${favicon}\" type=\"image/png\">")
 splice("<link rel=\"stylesheet\" href=\"style.css\"" ">" "<style>\n${css}</style>")
+splice("<script src=\"orbitry-early.js\"" "</script>" "<script>\n${early}</script>")
 splice("<script src=\"orbitry.js\"" "</script>" "<script>\n${program}</script>")
 splice("<script type=\"module\" src=\"orbitry-page.js\"" "</script>" "<script type=\"module\">\n${module}</script>")
 file(WRITE ${OUT} "${html}")

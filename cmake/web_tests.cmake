@@ -16,3 +16,14 @@ add_test(NAME web_browser
   COMMAND bash ${PROJECT_SOURCE_DIR}/tests/web/run.sh ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/web
     $<TARGET_FILE:orbitry_script_dump> ${ORBITRY_WERROR})
 set_tests_properties(web_browser PROPERTIES LABELS web TIMEOUT 900 RUN_SERIAL TRUE SKIP_RETURN_CODE 77)
+
+# The page's pure modules (layout, blinking, typing and composition, the key
+# bar's repeat, tones, what is announced) under node's own test runner, on the
+# modules as the build lays them out with their constants (page/, see
+# cmake/web_page.cmake); no browser needed.
+if(ORBITRY_NODE)
+  file(GLOB page_tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/page/*.test.mjs)
+  list(TRANSFORM page_tests REPLACE "^.*/" "${CMAKE_BINARY_DIR}/page/")
+  add_test(NAME web_page_modules COMMAND ${ORBITRY_NODE} --test ${page_tests})
+  set_tests_properties(web_page_modules PROPERTIES LABELS unit)
+endif()

@@ -1,0 +1,48 @@
+// The room's arithmetic: the cell size, the key bar's place, and the frame
+// on whole device pixels.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { BAR_BELOW, BAR_BESIDE, cellsFor, placement } from './layout.js';
+import { COLS, MAX_CELL, ROWS } from './constants.js';
+
+test('the cell is the widest whole number of device pixels that fits, up to the widest drawn', () => {
+  const cases = [
+    // width, height, ratio, cells
+    [640, 400, 1, 8],
+    [1280, 800, 1, 16],
+    [1920, 1080, 1, 21],     // the height limits: 1080 / 50
+    [1279, 800, 1, 15],
+    [1024, 768, 1.25, 16],
+    [412, 823, 1.75, 9],
+    [639, 400, 1, 7],
+    [8000, 5000, 1, MAX_CELL],
+  ];
+  for (const [w, h, ratio, cells] of cases) assert.equal(cellsFor(w, h, ratio), cells, `${w} x ${h} at ${ratio}`);
+});
+
+test('the screen keeps its shape and sits in the middle, its corner on a whole device pixel', () => {
+  for (const ratio of [1, 1.25, 1.5, 1.75, 2, 3]) {
+    for (const [width, height] of [[1366, 768], [1001, 701], [412, 823], [1920, 1080]]) {
+      const p = placement({ width, height, ratio, touch: false });
+      const what = `${width} x ${height} at ${ratio}`;
+      assert.equal(p.bar, 'none');
+      assert.deepEqual(p.canvas, { width: COLS * p.cell, height: 2 * ROWS * p.cell }, what);
+      if (!p.smooth) {
+        assert.equal(p.frame.width * ratio, p.canvas.width, `${what}: one canvas pixel a device pixel`);
+        const left = p.frame.left * ratio;
+        const top = p.frame.top * ratio;
+        assert.ok(Math.abs(left - Math.round(left)) < 1e-9 && Math.abs(top - Math.round(top)) < 1e-9, `${what}: ${left}, ${top}`);
+      }
+      assert.ok(p.frame.left + p.frame.width <= width + 1e-9 && p.frame.top + p.frame.height <= height + 1e-9, what);
+    }
+  }
+});
+
+test('on a touch screen the key bar goes where it leaves the larger screen', () => {
+  const portrait = placement({ width: 412, height: 823, ratio: 1.75, touch: true });
+  assert.equal(portrait.bar, 'below');
+  assert.equal(portrait.cell, cellsFor(412, 823 - BAR_BELOW, 1.75));
+  const landscape = placement({ width: 823, height: 412, ratio: 1.75, touch: true });
+  assert.equal(landscape.bar, 'beside');
+  assert.equal(landscape.cell, cellsFor(823 - BAR_BESIDE, 412, 1.75));
+});
