@@ -76,10 +76,14 @@ function cover(row, col, length, fromRow, toRow, colour) {
   return el;
 }
 
+// A player who asks for less motion sees what blinks steady, as the canvas
+// holds it: shown.
+const still = window.matchMedia('(prefers-reduced-motion: reduce)');
+
 // Lays the blink marks over the canvas again (after a change of size too).
 export function placeBlinks() {
   const now = document.timeline.currentTime;
-  const { marks } = blink;
+  const marks = still.matches ? { cursor: null, runs: [] } : blink.marks;
   const c = marks.cursor;
   textLayer.replaceChildren(...marks.runs.map((run) => cover(run.row, run.col, run.length, 0, 16, run.background)));
   steadyLayer.replaceChildren(...(c && c.inRun ? [cover(c.row, c.col, 1, 14, 16, c.colour)] : []));
@@ -110,3 +114,4 @@ export function setBlinks(numbers) {
   blink.marks = marks;
   placeBlinks();
 }
+still.addEventListener('change', placeBlinks);

@@ -2,7 +2,7 @@
 // on whole device pixels.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { BAR_BELOW, BAR_BESIDE, cellsFor, placement } from './layout.js';
+import { BAR_BELOW, BAR_BESIDE, cellsFor, exactOffset, placement } from './layout.js';
 import { COLS, MAX_CELL, ROWS } from './constants.js';
 
 test('the cell is the widest whole number of device pixels that fits, up to the widest drawn', () => {
@@ -27,15 +27,22 @@ test('the screen keeps its shape and sits in the middle, its corner on a whole d
       const what = `${width} x ${height} at ${ratio}`;
       assert.equal(p.bar, 'none');
       assert.deepEqual(p.canvas, { width: COLS * p.cell, height: 2 * ROWS * p.cell }, what);
-      if (!p.smooth) {
-        assert.equal(p.frame.width * ratio, p.canvas.width, `${what}: one canvas pixel a device pixel`);
-        const left = p.frame.left * ratio;
-        const top = p.frame.top * ratio;
-        assert.ok(Math.abs(left - Math.round(left)) < 1e-9 && Math.abs(top - Math.round(top)) < 1e-9, `${what}: ${left}, ${top}`);
-      }
+      if (!p.shrunk) assert.equal(p.frame.width * ratio, p.canvas.width, `${what}: one canvas pixel a device pixel`);
+      // The corner on a whole device pixel that is a whole number of 64ths of a CSS pixel.
+      const whole = (x) => Math.abs(x - Math.round(x)) < 1e-6;
+      for (const at of [p.frame.left, p.frame.top]) assert.ok(whole(at * ratio) && whole(at * 64), `${what}: ${at}`);
       assert.ok(p.frame.left + p.frame.width <= width + 1e-9 && p.frame.top + p.frame.height <= height + 1e-9, what);
     }
   }
+});
+
+test('a corner falls on the nearest device pixel the layout holds exactly', () => {
+  const cases = [
+    // device pixel, ratio, the one used
+    [93, 1, 93], [93, 2, 93], [93, 1.25, 90], [93, 1.5, 93], [93, 1.75, 91], [93, 3, 93],
+    [6, 1.75, 0], [0, 1.75, 0], [-3, 1, 0],
+  ];
+  for (const [at, ratio, k] of cases) assert.equal(exactOffset(at, ratio), k, `${at} at ${ratio}`);
 });
 
 test('on a touch screen the key bar goes where it leaves the larger screen', () => {

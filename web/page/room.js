@@ -17,7 +17,7 @@ export function layOut() {
   keybar.className = touch ? place.bar : '';
   const { left, top, width, height } = place.frame;
   Object.assign(frame.style, { left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px` });
-  canvas.classList.toggle('smooth', place.smooth);
+  frame.classList.add('placed');
   if (sizeCanvas(place.canvas.width, place.canvas.height, place.cell) && program.mod) {
     program.mod._orbitry_cell_width(place.cell);
   }
