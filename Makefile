@@ -24,7 +24,7 @@ run: build
 test-packages:
 	bash tests/debian-packages.sh core
 	@if command -v emcmake >/dev/null 2>&1 && command -v npm >/dev/null 2>&1 && \
-	    [ ! -d tests/web/node_modules/puppeteer-core ]; then \
+	    { [ ! -d tests/web/node_modules/puppeteer-core ] || [ ! -d tests/web/node_modules/axe-core ]; }; then \
 	  echo "npm ci in tests/web (the browser tests' packages)"; \
 	  (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error) || \
 	    echo "npm ci failed: the browser tests will report themselves skipped"; \
@@ -34,7 +34,7 @@ test: test-packages
 	$(MAKE) build
 	ctest --preset release --no-tests=error -j $(JOBS)
 
-# The README's pictures of the screens, made again from the program's cells;
+# The pictures of the screens (docs/screens/), made again from the program's cells;
 # a test fails while a committed picture differs from what the program shows.
 screens: test-packages
 	$(MAKE) build

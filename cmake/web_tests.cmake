@@ -18,12 +18,12 @@ add_test(NAME web_browser
 set_tests_properties(web_browser PROPERTIES LABELS web TIMEOUT 900 RUN_SERIAL TRUE SKIP_RETURN_CODE 77)
 
 # The page's pure modules (layout, blinking, typing and composition, the key
-# bar's repeat, tones, what is announced) under node's own test runner, on the
-# modules as the build lays them out with their constants (page/, see
-# cmake/web_page.cmake); no browser needed.
+# bar's repeat, tones, what is told and announced, following a window, the
+# focus) under node's own test runner, as the build lays them out with their
+# constants (page-tree/, see cmake/web_page.cmake); no browser needed.
 if(ORBITRY_NODE)
-  file(GLOB page_tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/page/*.test.mjs)
-  list(TRANSFORM page_tests REPLACE "^.*/" "${CMAKE_BINARY_DIR}/page/")
+  file(GLOB page_tests CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests/web/unit/*.test.mjs)
+  list(TRANSFORM page_tests PREPEND ${CMAKE_BINARY_DIR}/page-tree/)
   add_test(NAME web_page_modules COMMAND ${ORBITRY_NODE} --test ${page_tests})
   set_tests_properties(web_page_modules PROPERTIES LABELS unit)
 endif()

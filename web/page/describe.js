@@ -3,10 +3,7 @@
 // window, a question and its highlighted answer. Pure: two screens (rows,
 // attributes, cursor) in, the words to say out; reading.js says them.
 import { COLS, ROWS } from './constants.js';
-
-// Box, block and shade characters are frames, not words.
-const FRAME = /[\u2500-\u259f]/g;
-export const clean = (text) => text.replace(FRAME, ' ').replace(/\s+/g, ' ').trim();
+import { clean } from './telling.js';
 
 // The highlighted items of a screen: a block of rows over the same columns,
 // in an attribute of its own, with letters in it, closed in on every side

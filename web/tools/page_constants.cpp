@@ -10,7 +10,6 @@
 #include "cell_raster.hpp"
 #include "held_keys.hpp"
 #include "page_keys.hpp"
-#include "web_device.hpp"
 
 int main() {
     namespace web = orbitry::kit::web;
@@ -19,7 +18,7 @@ int main() {
     std::printf("export const COLS = %d;\n", orbitry::kit::kCols);
     std::printf("export const ROWS = %d;\n", orbitry::kit::kRows);
     std::printf("export const HELD_KEYS = %zu;\n", orbitry::kit::kHeldKeys);
-    std::printf("export const QUEUE_LIMIT = %zu;\n", web::kQueueLimit);
+    std::printf("export const QUEUE_LIMIT = %zu;\n", orbitry::kit::kQueueLimit);
     std::printf("export const BLINK_PHASE_MS = %lld;\n", static_cast<long long>(orbitry::kit::BlinkPhase::kPhaseMs));
     std::printf("export const MAX_CELL = %d;\n", web::kMaxCellWidth);
     std::printf("export const PALETTE = Object.freeze([");

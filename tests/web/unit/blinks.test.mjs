@@ -2,8 +2,8 @@
 // the periods, which are the program's.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { BLINK_PHASE_MS } from './constants.js';
-import { CURSOR_PERIOD, TEXT_PERIOD, blinkBox, blinkFrames, cursorMoved, marksFrom } from './blinks.js';
+import { BLINK_PHASE_MS } from '../../../web/page/constants.js';
+import { CURSOR_PERIOD, TEXT_PERIOD, blinkBox, blinkFrames, cursorMoved, marksFrom } from '../../../web/page/blinks.js';
 
 test('blinking text shows for the program\'s phase and hides for one; the cursor twice as fast', () => {
   assert.equal(TEXT_PERIOD, 2 * BLINK_PHASE_MS);

@@ -1,7 +1,7 @@
 // The key bar's keys held down, on timers the test drives.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { REPEAT_DELAY, REPEAT_EVERY, keyRepeater, repeats } from './repeat.js';
+import { REPEAT_DELAY, REPEAT_EVERY, keyRepeater, repeats } from '../../../web/page/repeat.js';
 
 // Timers that run only when told: run(ms) lets ms pass.
 function clock() {

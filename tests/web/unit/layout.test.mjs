@@ -2,8 +2,8 @@
 // on whole device pixels.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { BAR_BELOW, BAR_BESIDE, cellsFor, exactOffset, placement } from './layout.js';
-import { COLS, MAX_CELL, ROWS } from './constants.js';
+import { BAR_BELOW, BAR_BESIDE, cellsFor, exactOffset, placement } from '../../../web/page/layout.js';
+import { COLS, MAX_CELL, ROWS } from '../../../web/page/constants.js';
 
 test('the cell is the widest whole number of device pixels that fits, up to the widest drawn', () => {
   const cases = [

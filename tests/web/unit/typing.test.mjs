@@ -1,7 +1,7 @@
 // Typed text as keys: a composing keyboard's steps, and what a paste types.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { charactersOf, compositionStep, modifiers } from './typing.js';
+import { charactersOf, compositionStep, modifiers } from '../../../web/page/typing.js';
 
 test('each step of a composition takes back what no longer stands and types what is new', () => {
   const cases = [

@@ -2,8 +2,9 @@
 // highlight moved, a prompt asked and what is typed into it.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { COLS, ROWS } from './constants.js';
-import { clean, describe, highlights, keyboardFor } from './describe.js';
+import { COLS, ROWS } from '../../../web/page/constants.js';
+import { describe, highlights, keyboardFor } from '../../../web/page/describe.js';
+import { clean } from '../../../web/page/telling.js';
 
 const LIST = 0x1f;  // bright white on blue
 const LIT = 0x70;   // black on grey

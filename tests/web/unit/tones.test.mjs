@@ -1,7 +1,7 @@
 // The error sound heard as such.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { toneWatcher } from './tones.js';
+import { toneWatcher } from '../../../web/page/tones.js';
 
 test('1000, 1500 and 500 Hz in a row are the error sound; other runs are not', () => {
   const cases = [
