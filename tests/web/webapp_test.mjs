@@ -642,9 +642,20 @@ test('the screen shows only the program\'s sixteen colours at every pixel ratio,
     await page.setViewport(viewport);
     await page.goto(`${server.url}/index.html`);
     await page.waitForFunction(menuShown, { timeout: 20000 });
-    await perform(page, ABOUT);  // text in many colours, and the shaded frame
+    await perform(page, ABOUT);  // text in many colours, the shaded frame, blinking suns
     await page.waitForFunction(() => window.orbitry.waiting, { polling: 'raf' });
-    assert.deepEqual(await strayColours(page), {}, JSON.stringify(viewport));
+    // In both phases of the blink: each animation held in its shown phase, then its hidden one.
+    for (const phase of ['shown', 'hidden']) {
+      await page.evaluate((hidden) => {
+        for (const a of document.getAnimations()) {
+          const frames = a.effect.getKeyframes();
+          const at = frames.find((f) => f.opacity === (hidden ? '1' : '0') || f.opacity === (hidden ? 1 : 0)).computedOffset;
+          a.pause();
+          a.currentTime = (at + 0.01) * a.effect.getTiming().duration;
+        }
+      }, phase === 'hidden');
+      assert.deepEqual(await strayColours(page), {}, `${JSON.stringify(viewport)}, ${phase}`);
+    }
     await page.close();
   }
 });

@@ -50,3 +50,15 @@ export function blinkBox({ row, col, length, fromRow, toRow }, cellWidth, scale)
   const y2 = (row - 1) * cellH + Math.floor((toRow * cellH) / 16);
   return { left: x * scale, top: y * scale, width: length * cellWidth * scale, height: (y2 - y) * scale };
 }
+
+// The box (in canvas pixels) in device pixels, for a canvas shown at scale
+// device pixels to one of its own: where it is shrunk, each device pixel
+// shows the canvas pixel nearest its middle, so a canvas pixel's edge x
+// falls at device pixel ceil(x * scale - 1/2).
+export function shownBox(box, scale) {
+  if (scale === 1) return box;
+  const edge = (x) => Math.ceil(x * scale - 0.5);
+  const left = edge(box.left);
+  const top = edge(box.top);
+  return { left, top, width: edge(box.left + box.width) - left, height: edge(box.top + box.height) - top };
+}

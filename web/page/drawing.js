@@ -1,14 +1,13 @@
 // The canvas: the program's pixels drawn into it, and what blinks laid over
 // it in time by the compositor, with no drawing and no timer.
 import { PALETTE } from './constants.js';
-import { CURSOR_PERIOD, ROUND, TEXT_PERIOD, blinkBox, blinkFrames, cursorMoved, marksFrom } from './blinks.js';
+import { CURSOR_PERIOD, ROUND, TEXT_PERIOD, blinkBox, blinkFrames, cursorMoved, marksFrom, shownBox } from './blinks.js';
 
 export const canvas = document.getElementById('screen');
 const context = canvas.getContext('2d', { alpha: false });
-const frame = document.getElementById('frame');
 const blinkLayer = document.getElementById('blinks');
 
-const drawn = { frames: 0, cellWidth: 8 };
+const drawn = { frames: 0, cellWidth: 8, shown: 1 };
 
 // The canvas frames drawn so far.
 export const framesDrawn = () => drawn.frames;
@@ -16,8 +15,14 @@ export const framesDrawn = () => drawn.frames;
 export const cellWidth = () => drawn.cellWidth;
 
 // Cells of cell device pixels across: the canvas takes that size (cleared
-// to black) when it changes.
-export function sizeCanvas(width, height, cell) {
+// to black) when it changes, shown at device pixels per canvas pixel
+// (1, or less where the screen is shrunk to fit) at ratio device pixels to
+// a CSS pixel. What blinks is laid out in device pixels, on the edges where
+// the canvas's pixels are shown, so that its edges never fall between two
+// device pixels. Returns whether the cell size changed.
+export function sizeCanvas(width, height, cell, { ratio, shown }) {
+  blinkLayer.style.transform = `scale(${1 / ratio})`;
+  drawn.shown = shown;
   if (canvas.width !== width) {
     canvas.width = width;
     canvas.height = height;
@@ -70,8 +75,7 @@ function blinking(layer, period, epoch) {
 function cover(row, col, length, fromRow, toRow, colour) {
   const el = document.createElement('div');
   el.style.background = PALETTE[colour];
-  const scale = frame.offsetWidth / canvas.width || 1;
-  const box = blinkBox({ row, col, length, fromRow, toRow }, drawn.cellWidth, scale);
+  const box = shownBox(blinkBox({ row, col, length, fromRow, toRow }, drawn.cellWidth, 1), drawn.shown);
   Object.assign(el.style, { left: `${box.left}px`, top: `${box.top}px`, width: `${box.width}px`, height: `${box.height}px` });
   return el;
 }

@@ -12,13 +12,15 @@ export const coarse = window.matchMedia('(pointer: coarse)');
 // Lays the room out for the window as it is now.
 export function layOut() {
   const touch = coarse.matches;
-  const place = placement({ width: window.innerWidth, height: window.innerHeight, ratio: window.devicePixelRatio || 1, touch });
+  const ratio = window.devicePixelRatio || 1;
+  const place = placement({ width: window.innerWidth, height: window.innerHeight, ratio, touch });
   keybar.hidden = !touch;
   keybar.className = touch ? place.bar : '';
   const { left, top, width, height } = place.frame;
   Object.assign(frame.style, { left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px` });
   frame.classList.add('placed');
-  if (sizeCanvas(place.canvas.width, place.canvas.height, place.cell) && program.mod) {
+  const shown = (width * ratio) / place.canvas.width;
+  if (sizeCanvas(place.canvas.width, place.canvas.height, place.cell, { ratio, shown }) && program.mod) {
     program.mod._orbitry_cell_width(place.cell);
   }
   placeBlinks();

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { BLINK_PHASE_MS } from '../../../web/page/constants.js';
-import { CURSOR_PERIOD, TEXT_PERIOD, blinkBox, blinkFrames, cursorMoved, marksFrom } from '../../../web/page/blinks.js';
+import { CURSOR_PERIOD, TEXT_PERIOD, blinkBox, blinkFrames, cursorMoved, marksFrom, shownBox } from '../../../web/page/blinks.js';
 
 test('blinking text shows for the program\'s phase and hides for one; the cursor twice as fast', () => {
   assert.equal(TEXT_PERIOD, 2 * BLINK_PHASE_MS);
@@ -35,4 +35,18 @@ test('a blink\'s box covers its cells\' pattern rows, in the raster\'s device pi
   // Cells 9 wide: the cursor starts where the raster's row 14 starts (floor(14 * 18 / 16) = 15).
   assert.deepEqual(blinkBox({ row: 1, col: 1, length: 1, fromRow: 14, toRow: 16 }, 9, 1),
     { left: 0, top: 15, width: 9, height: 3 });
+});
+
+test('on a shrunk screen a blink\'s box falls on the device pixels that show its canvas pixels', () => {
+  const box = { left: 16, top: 30, width: 8, height: 2 };
+  assert.deepEqual(shownBox(box, 1), box);
+  // 640 canvas pixels on 500 device pixels: device pixel d shows canvas pixel floor((d + 0.5) / 0.78125).
+  const scale = 500 / 640;
+  const shows = (d) => Math.floor((d + 0.5) / scale);
+  // The device pixels inside show the box's canvas pixels, those just outside others.
+  const at = shownBox(box, scale);
+  const inside = (from, length, first, end) => shows(from) >= first && shows(from + length - 1) < end &&
+    shows(from - 1) < first && shows(from + length) >= end;
+  assert.ok(inside(at.left, at.width, 16, 24), JSON.stringify(at));
+  assert.ok(inside(at.top, at.height, 30, 32), JSON.stringify(at));
 });
