@@ -11,7 +11,7 @@
 
 #include "keys.hpp"
 
-namespace orbitry::kit::web {
+namespace orbitry::devices::web {
 
 // The modifier flags of a key event, as bits.
 enum KeyModifier : unsigned {
@@ -43,4 +43,4 @@ inline constexpr std::array<std::pair<std::string_view, int>, 20> kExtendedKeys 
 // without a code page 437 code.
 std::optional<std::string> page_key(std::string_view key, unsigned modifiers);
 
-}  // namespace orbitry::kit::web
+}  // namespace orbitry::devices::web
