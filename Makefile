@@ -34,7 +34,7 @@ test: test-packages
 	$(MAKE) build
 	ctest --preset release --no-tests=error -j $(JOBS)
 
-# The README's pictures of the screens, made again from the program's cells;
+# The pictures of the screens (docs/screens/), made again from the program's cells;
 # a test fails while a committed picture differs from what the program shows.
 screens: test-packages
 	$(MAKE) build

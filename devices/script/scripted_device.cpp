@@ -76,7 +76,7 @@ void ScriptedDevice::present(const Screen& screen, const Description& descriptio
 std::optional<InputEvent> ScriptedDevice::next_event(Deadline deadline) {
     ++waits_;
     while (true) {
-        if (next_ >= script_.size()) throw ScriptEnd();
+        if (next_ >= script_.size()) throw RunEnded(RunEnded::Cause::script_used_up);
         const Step& step = script_[next_++];
         if (step.quiet_ms == 0) return step.event;
         const std::int64_t end = clock_ms_ + step.quiet_ms;

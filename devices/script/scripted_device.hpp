@@ -1,12 +1,12 @@
 // A device that plays a prepared script of keys and mouse events and records
 // every frame, tone and pause, for headless tests and fuzzing. Time is a
 // virtual clock that moves only by pauses and the script's quiet spells.
-// When the script is used up the next wait for an event throws ScriptEnd,
-// so no run hangs.
+// When the script is used up the next wait for an event ends the run
+// (RunEnded, script used up), so no run hangs. Its events come only as the
+// program asks for them, so a pause holds none.
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,11 +14,6 @@
 #include "device.hpp"
 
 namespace orbitry::kit {
-
-class ScriptEnd : public std::runtime_error {
-public:
-    ScriptEnd() : std::runtime_error("script used up") {}
-};
 
 // A description the device was handed, and the frame it came with (its
 // index in frames()).

@@ -6,13 +6,13 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "description_json.hpp"
 #include "device.hpp"
+#include "held_keys.hpp"
 #include "cell_raster.hpp"
 #include "page_host.hpp"
 #include "page_mouse.hpp"
@@ -48,7 +48,7 @@ public:
     // The description of it last handed to the page, as JSON text.
     const std::string& described() const { return described_; }
     // Events waiting to be taken.
-    std::size_t queued() const { return queue_.size(); }
+    std::size_t queued() const { return events_.size(); }
 
     // --- Device ------------------------------------------------------------
     // The description goes to the page with the pixels it describes.
@@ -57,8 +57,9 @@ public:
     // one comes or the deadline passes.
     std::optional<InputEvent> next_event(Deadline deadline) override;
     void tone(int hz, int duration_ms) override;
-    // Lets ms pass; meanwhile, and of what was queued, no more than the
-    // keys a keyboard buffer holds are kept (kit/held_keys.hpp).
+    // Lets ms pass; meanwhile, and of what was queued, no more keys and
+    // clicks than a keyboard buffer holds are kept (held_keys.hpp), as on
+    // every device.
     void pause(int ms) override;
     std::int64_t now_ms() override { return host_.now_ms(); }
     bool has_mouse() override { return true; }
@@ -70,7 +71,7 @@ private:
     void catch_up();
 
     PageHost& host_;
-    std::deque<InputEvent> queue_;
+    InputBuffer events_;
     PageMouse mouse_;
     CellRaster raster_;
     ToneSchedule tones_;
@@ -79,7 +80,7 @@ private:
     Description told_;         // as the page was last told it, without what was heard
     std::string described_;    // the JSON text the page was last handed
     BlinkMarks marks_;
-    bool pausing_ = false;  // in pause(): keys beyond the held ones are dropped
+    bool pausing_ = false;  // in pause(): the queue is the keyboard buffer
     bool behind_ = false;   // a screen presented while events were queued, not yet drawn
 };
 

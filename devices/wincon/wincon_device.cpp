@@ -52,7 +52,7 @@ void WinConDevice::hold_while_too_small() {
             while (api_.window_size() == small) {
                 if (!api_.wait_input(kForever)) continue;
                 for (const InputRecord& r : api_.read_input()) {
-                    if (r.kind == InputRecord::Kind::key && is_interrupt(r.key)) throw Interrupted();
+                    if (r.kind == InputRecord::Kind::key && is_interrupt(r.key)) throw RunEnded(RunEnded::Cause::interrupt);
                 }
             }
         });
@@ -87,7 +87,7 @@ std::size_t WinConDevice::take_input(bool holding) {
     for (const InputRecord& r : records) {
         switch (r.kind) {
             case InputRecord::Kind::key: {
-                if (is_interrupt(r.key)) throw Interrupted();
+                if (is_interrupt(r.key)) throw RunEnded(RunEnded::Cause::interrupt);
                 if (auto k = map_key(r.key)) {
                     for (int i = 0; i < std::max<int>(r.key.repeat, 1); ++i) queue(InputEvent::of_key(*k));
                 }

@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     orbitry::kit::Console con(dev);
     try {
         orbitry::shell::MAINMENU(con);
-    } catch (const orbitry::kit::ScriptEnd&) {
+    } catch (const orbitry::kit::RunEnded&) {
     }
     if (con.offscreen_writes() != 0) std::abort();
     return 0;

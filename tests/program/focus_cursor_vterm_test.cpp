@@ -69,7 +69,7 @@ TEST(FocusCursor, WindowsConsoleFollowsTheFocus) {
         wincon::ToneWorker tones([](int, int) {});
         wincon::WinConDevice device(api, tones);
         Console con(device);
-        EXPECT_THROW(shell::MAINMENU(con), ScriptEnd);
+        EXPECT_THROW(shell::MAINMENU(con), RunEnded);
         EXPECT_EQ(api.cursor_y + 1, c.row);
         EXPECT_EQ(api.cursor_x + 1, c.col);
         EXPECT_EQ(api.cursor_on, c.shown);

@@ -1,4 +1,4 @@
-// The screens the README shows, each reached by scripted keys from the start
+// The screens docs/screens.md shows, each reached by scripted keys from the start
 // of the program, as a player would reach it.
 #pragma once
 
@@ -16,7 +16,7 @@ struct Scene {
     void (*script)(kit::ScriptedDevice&);
 };
 
-// Every scene, in the order the README shows them.
+// Every scene, in the order docs/screens.md shows them.
 std::span<const Scene> scenes();
 
 // The screen as the player sees it when the scene's keys are used up and the

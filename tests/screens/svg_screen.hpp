@@ -1,5 +1,5 @@
 // An 80 x 25 cell screen as an SVG picture in the VGA text palette: for the
-// README's pictures of each screen and the test that keeps them current.
+// pictures of each screen in docs/ and the test that keeps them current.
 #pragma once
 
 #include <string>

@@ -165,7 +165,7 @@ TEST(Description, EveryScreenOfEveryCalculator) {
         ScriptedDevice dev;
         kit::Console con(dev);
         c.script(dev);
-        EXPECT_THROW(c.entry(con), kit::ScriptEnd);
+        EXPECT_THROW(c.entry(con), kit::RunEnded);
         const Description& d = dev.last_description();
         SCOPED_TRACE(show(d));
         ASSERT_EQ(d.windows.size(), c.windows);
@@ -192,7 +192,7 @@ TEST(Description, EveryScreenOfEveryCalculator) {
 TEST(Description, StatusLineFollowsRow25) {
     ScriptedDevice dev;
     kit::Console con(dev);
-    EXPECT_THROW(calc::TAXCALC(con), kit::ScriptEnd);
+    EXPECT_THROW(calc::TAXCALC(con), kit::RunEnded);
     EXPECT_EQ(dev.last_description().status, "Orbitry Tax Calculator v3.0 BY ZARQUELL");
     con.cls();
     EXPECT_EQ(con.description(), Description{});
@@ -206,7 +206,7 @@ TEST(Description, RefusalsAreHeardOnceEachWithoutAFrame) {
         ScriptedDevice dev;
         kit::Console con(dev);
         for (int i = 0; i < homes; ++i) dev.ext(kHome);
-        EXPECT_THROW(shell::MAINMENU(con), kit::ScriptEnd);
+        EXPECT_THROW(shell::MAINMENU(con), kit::RunEnded);
         std::size_t refused = 0;
         for (const auto& r : dev.descriptions()) refused += std::ranges::count(r.description.heard, Heard::refused);
         return std::pair{dev.frames().size(), refused};

@@ -1,4 +1,4 @@
-// Writes the README's pictures of the program's screens, or checks them:
+// Writes the pictures of the program's screens, or checks them:
 //   orbitry_screens_svg write DIR   writes DIR/NAME.svg for every scene
 //   orbitry_screens_svg check DIR   exit status 0 when every DIR/NAME.svg
 //                                   holds exactly what the program shows now

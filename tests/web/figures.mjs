@@ -1,4 +1,4 @@
-// The web edition's figures, run by hand (the README lists them): the sizes
+// The web edition's figures, run by hand (docs/benchmarks.md lists them): the sizes
 // of the wasm and the JavaScript, raw and gzipped; the time from loading the
 // page to its first frame; the screen's share of the window at eight sizes
 // and two zooms and a list row's height on a phone; the main thread's idle

@@ -188,7 +188,7 @@ TEST(TerminalDevice, HoldsFifteenKeysWhilePausedAndAllWhileReading) {
         tty.arrive(10, burst);
         device.pause(1000);
         EXPECT_EQ(tty.clock, 1000);
-        EXPECT_EQ(keys_until_asleep(device), std::vector<std::string>(TerminalDevice::kHeldKeys, "z"));
+        EXPECT_EQ(keys_until_asleep(device), std::vector<std::string>(15, "z"));
     }
     {
         FakeTty tty;
@@ -206,7 +206,7 @@ TEST(TerminalDevice, HoldsFifteenKeysWhilePausedAndAllWhileReading) {
         tty.arrive(0, burst).arrive(50, "bbb");
         ASSERT_EQ(device.next_event(std::nullopt)->key, "z");
         device.pause(100);
-        EXPECT_EQ(keys_until_asleep(device), std::vector<std::string>(TerminalDevice::kHeldKeys, "z"));
+        EXPECT_EQ(keys_until_asleep(device), std::vector<std::string>(15, "z"));
     }
     {
         // Mouse motion while paused takes no room and comes out as its last
@@ -230,7 +230,7 @@ TEST(TerminalDevice, HoldsFifteenKeysWhilePausedAndAllWhileReading) {
         } catch (const FakeTty::Asleep&) {
         }
         std::vector<std::string> want = {"mouse 40", "mouse 41 left"};
-        want.insert(want.end(), TerminalDevice::kHeldKeys - 1, "z");
+        want.insert(want.end(), 14, "z");
         EXPECT_EQ(got, want);
     }
 }

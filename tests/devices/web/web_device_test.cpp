@@ -557,31 +557,60 @@ TEST(WebDevice, TonesAreQueuedOnTheAudioClockAndPausesSleep) {
     EXPECT_EQ(d.now_ms(), 40);
 }
 
-TEST(WebDevice, WhileThePausesGoOnAtMostFifteenKeysAreHeldAndClicksAlwaysAre) {
-    // A paste of 20 letters, then keys and a click while the program pauses
-    // for the tones it sounds: 15 keys are left, the first ones, and the
-    // click; once the pause is over, every key is taken again.
-    FakePage page;
-    WebDevice d(page);
-    for (char c = 'a'; c < 'a' + 20; ++c) d.key_down(std::string(1, c), 0);
-    page.during_sleep = [&] {
-        d.key_down("z", 0);
-        d.mouse_pressed(0, 5, 5, 640, 400);
-    };
-    d.pause(55);
-    d.pause(110);
-    page.during_sleep = nullptr;
-    for (int i = 0; i < 20; ++i) d.key_down("1", 0);
-    std::string keys;
-    int clicks = 0;
+// What is queued, taken until nothing is: a key as itself, a click as "L",
+// plain motion as "m".
+std::string take_all(WebDevice& d) {
+    std::string out;
     while (d.queued() > 0) {
-        const auto e = d.next_event(std::nullopt);
-        ASSERT_TRUE(e);
-        if (e->kind == InputEvent::Kind::key) keys += e->key;
-        if (e->kind == InputEvent::Kind::mouse) ++clicks;
+        const InputEvent e = d.wait_event();
+        if (e.kind == InputEvent::Kind::key) out += e.key;
+        if (e.kind == InputEvent::Kind::mouse) out += e.mouse.pressed == MouseButton::none ? "m" : "L";
     }
-    EXPECT_EQ(keys, "abcdefghijklmno" + std::string(20, '1'));
-    EXPECT_EQ(clicks, 2);
+    return out;
+}
+
+// While the program pauses (for the tones it sounds), the page holds keys
+// and clicks as the terminal does: 15 in all, the first ones, those queued
+// before the pause counted too; motion takes no room. Once the pause is
+// over, every key is taken again.
+TEST(WebDevice, WhileThePausesGoOnKeysAndClicksShareFifteenPlaces) {
+    struct Row {
+        const char* what;
+        std::string before;  // queued while the program reads, just before the pauses
+        std::string during;  // arriving in each of two pauses
+        std::string want;
+    };
+    const Row rows[] = {
+        {"a paste of 20 letters, then keys and a click", "abcdefghijklnopqrstu", "zL", "abcdefghijklnop"},
+        {"a click with room is held in its place", "abc", "Lz", "abcLzLz"},
+        {"clicks take room as keys do", "", "LLLLLLLLLLz", "LLLLLLLLLLzLLLL"},
+        {"clicks queued before the pause count", std::string(14, 'L') + "ab", "z", std::string(14, 'L') + "a"},
+        {"motion takes no room", "", "mmmzzzzzzzzz", "mzzzzzzzzzmzzzzzz"},
+    };
+    // The middle of cell (1, col) on a canvas shown at its own size.
+    int col = 1;
+    const auto act = [&col](WebDevice& d, const std::string& events) {
+        for (char c : events) {
+            if (c == 'L') {
+                d.mouse_pressed(0, 4, 8, 640, 400);
+            } else if (c == 'm') {
+                d.mouse_moved((col++ % 80) * 8 + 4.0, 8, 640, 400);
+            } else {
+                d.key_down(std::string(1, c), 0);
+            }
+        }
+    };
+    for (const Row& r : rows) {
+        FakePage page;
+        WebDevice d(page);
+        act(d, r.before);
+        page.during_sleep = [&] { act(d, r.during); };
+        d.pause(55);
+        d.pause(110);
+        page.during_sleep = nullptr;
+        act(d, std::string(20, '1'));
+        EXPECT_EQ(take_all(d), r.want + std::string(20, '1')) << r.what;
+    }
 }
 
 TEST(WebDevice, AKeyOrAPressBeforeMotionWhilePausedComesFirst) {

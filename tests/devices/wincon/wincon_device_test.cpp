@@ -115,7 +115,7 @@ TEST_F(DeviceTest, KeysComeInOrderWithRepeatsAndReleasesIgnored) {
         while (true) {
             if (auto e = dev.next_event(std::nullopt)) got.push_back(e->key);
         }
-    } catch (const ScriptEnd&) {
+    } catch (const RunEnded&) {
     }
     EXPECT_EQ(got, (std::vector<std::string>{"\x1b", keys::extended(keys::kF1), "a", "a", "a"}));
 }
@@ -130,7 +130,7 @@ std::string events_until_end(WinConDevice& dev) {
             if (e.kind == InputEvent::Kind::key) got += e.key;
             if (e.kind == InputEvent::Kind::mouse) got += e.mouse.pressed == MouseButton::none ? "m" : "L";
         }
-    } catch (const ScriptEnd&) {
+    } catch (const RunEnded&) {
     }
     return got;
 }
@@ -233,7 +233,7 @@ TEST_F(DeviceTest, AKeyOrAPressBeforeMotionWhilePausedComesFirst) {
     EventTrail trail;
     try {
         while (true) trail.add(dev.wait_event());
-    } catch (const ScriptEnd&) {
+    } catch (const RunEnded&) {
     }
     EXPECT_EQ(trail.seen, (std::vector<std::string>{"key k", "pointer 5,12", "press 6,20", "pointer 7,31"}));
 }
@@ -254,19 +254,19 @@ TEST_F(DeviceTest, MouseRecordsBecomeReportsOnTheCellUnderThePointer) {
 TEST_F(DeviceTest, CtrlCEndsTheRunAsAKeyAndEvenWhileHeld) {
     api.keys({key(0x43, 3, kLeftCtrl)});
     dev.present(Screen{}, {});
-    EXPECT_THROW(dev.next_event(std::nullopt), Interrupted);
+    EXPECT_THROW(dev.next_event(std::nullopt), RunEnded);
 
     // During a pause, behind more keys than the buffer holds.
     std::vector<InputRecord> paste = typed('z', 30);
     paste.push_back(key_record(key(0x43, 3, kLeftCtrl)));
     api.burst(paste).quiet(500);
-    EXPECT_THROW(dev.pause(200), Interrupted);
+    EXPECT_THROW(dev.pause(200), RunEnded);
 
     FakeConsole small;
     small.window = {60, 20};
     small.keys({text('x'), key(0x03, 0, kLeftCtrl)});
     WinConDevice held(small, tones);
-    EXPECT_THROW(held.present(Screen{}, {}), Interrupted);
+    EXPECT_THROW(held.present(Screen{}, {}), RunEnded);
 }
 
 TEST_F(DeviceTest, ATooSmallWindowShowsTheNoticeAndHoldsUntilItFits) {
