@@ -721,6 +721,7 @@ window.orbitry = {
   attributes: () => screenAttributes(),
   // Where prompted input types, and whether the cursor shows.
   cursor: () => screenCursor(),
+  description: () => JSON.parse(mod.UTF8ToString(mod._orbitry_description())), // what the program says it shows
   // Every tone so far.
   tones() {
     return tones.map((t) => ({ ...t }));
