@@ -53,6 +53,8 @@ private:
     bool check_size();
     void hold_while_too_small();
     void draw();
+    // The console's cursor: the screen's, or the focus while it is hidden.
+    void place_cursor();
     // Turns the waiting input records into events, all of them kept, or
     // while holding as the keyboard buffer keeps them. Returns how many
     // records there were.
