@@ -6,13 +6,14 @@
 //
 // What every device does, and the contract tests prove for each
 // (tests/devices/contract):
-// - present() hands the frame over; when it returns, the frame is the one
-//   the device shows from the next wait on. It may block and it may defer,
-//   never both for ever and never dropping a frame without showing a later
-//   one: the terminal and the console block while the system takes the
-//   frame, and while the window is too small (showing the size notice until
-//   it fits, Ctrl+C still ending the run); the page defers the drawing
-//   while events wait to be taken, and draws before it next sleeps.
+// - present() hands the frame over: once it has returned, the device shows
+//   that frame (or a later one) by the time it next waits or sleeps. The
+//   terminal and the console block in it while the system takes the frame,
+//   and while the window is too small (showing the size notice until it
+//   fits; Ctrl+C still ends the run); the page returns at once and, while
+//   events wait to be taken, draws only before it next sleeps, so a burst
+//   of keys draws once. A frame is never lost: one not shown is replaced
+//   by a later one shown whole (after a cut write, a resize, a stop).
 // - A run ends in one of two ways: the program returns its status, or the
 //   device finds it can go on no longer and throws RunEnded, out of any of
 //   its calls. The program lets it pass (it is not a failure), unwinds to
@@ -106,9 +107,9 @@ public:
 
     // Show the cells and the cursor, with the description of what they show:
     // when either changed, and after a resize (which may have left the
-    // window blank). The description's heard list holds what happened since
-    // the last present, each thing once. See above for when it blocks or
-    // defers; it may throw RunEnded.
+    // window blank); see above for when it blocks or defers, and it may throw
+    // RunEnded. The description's heard list holds what happened since
+    // the last present, each thing once.
     virtual void present(const Screen& screen, const Description& description) = 0;
 
     // The next event. Returns as soon as there is one; with a deadline,

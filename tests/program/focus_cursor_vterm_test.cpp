@@ -23,6 +23,11 @@
 
 using namespace orbitry;
 using namespace orbitry::kit;
+namespace wincon = orbitry::devices::wincon;
+using orbitry::devices::terminal::FakeTty;
+using orbitry::devices::terminal::TerminalDevice;
+using orbitry::devices::terminal::TerminalKind;
+using orbitry::devices::terminal::detect_terminal;
 
 namespace {
 

@@ -41,7 +41,10 @@
 #include "vterm_emulator.hpp"
 #endif
 
-namespace orbitry::kit {
+namespace orbitry::devices::posix {
+
+using namespace kit;
+
 namespace {
 
 // Every wait below is bounded by this much: a guard against a hang, not a
@@ -1004,4 +1007,4 @@ TEST(TerminalProcess, HangUpEndsByTheSignalUnlessItWasIgnoredAtStart) {
 }
 
 }  // namespace
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::posix

@@ -23,7 +23,11 @@
 #if ORBITRY_HAVE_VTERM
 #include "vterm_emulator.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
+
+using namespace kit;
+using namespace common;
+
 namespace {
 
 using test::Emulator;
@@ -462,7 +466,7 @@ TEST(Device, LinuxConsoleIsLeftClearedWithThePromptAtTheBottomLeft) {
 }
 
 }  // namespace
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal
 
 #else
 
