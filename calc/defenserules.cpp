@@ -11,8 +11,6 @@ namespace {
 // nearest() of a single-precision value; the rounded value is again a float.
 float nearest(float x) { return std::nearbyint(x); }
 
-constexpr float kMaxBeamTech = 10.0f;
-
 }  // namespace
 
 Defense planet_defense(float outposts, float base_defenses, float base_beam_tech,
@@ -29,17 +27,19 @@ Defense planet_defense(float outposts, float base_defenses, float base_beam_tech
     return d;
 }
 
-bool outposts_in_range(float outposts) { return outposts >= 0.0f; }
+bool outposts_in_range(float outposts) { return outposts >= kLowestDefenseAnswer; }
 
-bool base_defenses_in_range(float base_defenses) { return base_defenses >= 0.0f; }
+bool base_defenses_in_range(float base_defenses) { return base_defenses >= kLowestDefenseAnswer; }
 
 bool base_defenses_fit(float outposts, float base_defenses) {
     return std::isfinite(outposts + 100.0f + base_defenses) &&
            std::isfinite(outposts + base_defenses);
 }
 
-bool base_beam_tech_in_range(float tech) { return tech >= 0.0f && tech <= kMaxBeamTech; }
+bool base_beam_tech_in_range(float tech) { return tech >= kLowestDefenseAnswer && tech <= kMaxBeamTech; }
 
-bool base_fighters_in_range(float fighters) { return fighters >= 0.0f && fighters <= 60.0f; }
+bool base_fighters_in_range(float fighters) {
+    return fighters >= kLowestDefenseAnswer && fighters <= kMostBaseFighters;
+}
 
 }  // namespace orbitry::calc

@@ -27,6 +27,12 @@ Defense planet_defense(float outposts, float base_defenses, float base_beam_tech
 // blanked, the prompt asked again on its row), and one that does not fit as
 // prompted input refuses a number too large for single precision.
 
+// The lowest answer it takes at every prompt, and the highest starbase beam
+// tech and fighters.
+inline constexpr float kLowestDefenseAnswer = 0.0f;
+inline constexpr float kMaxBeamTech = 10.0f;
+inline constexpr float kMostBaseFighters = 60.0f;
+
 // Whether a typed outpost count is in range: 0 or more. Every outpost count
 // single precision holds fits.
 bool outposts_in_range(float outposts);

@@ -27,7 +27,7 @@ bool fits(double x) { return std::isfinite(x) && std::fabs(x) <= FLT_MAX; }
 
 }  // namespace
 
-bool tax_rate_in_range(float rate) { return rate >= 0.0f && rate <= 101.0f; }
+bool tax_rate_in_range(float rate) { return rate >= kLowestTaxRate && rate <= kHighestTaxRate; }
 
 float government_factor(int government) { return static_cast<float>(government) * 0.2f; }
 

@@ -26,8 +26,12 @@ inline constexpr int kBovinoid = 2;
 inline constexpr int kAmorphous = 5;
 inline constexpr int kInsectoid = 6;
 
-// Whether a typed tax rate is within the rates the calculator takes: 0 to
-// 101 per cent (101, not 100). Any other rate is refused silently.
+// The rates the calculator takes: 0 to 101 per cent (101, not 100).
+inline constexpr float kLowestTaxRate = 0.0f;
+inline constexpr float kHighestTaxRate = 101.0f;
+
+// Whether a typed tax rate is within the rates the calculator takes, from
+// kLowestTaxRate to kHighestTaxRate. Any other rate is refused silently.
 bool tax_rate_in_range(float rate);
 
 // Government factor of item government (1-9): the item number x 0.2 in

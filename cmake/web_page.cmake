@@ -38,10 +38,27 @@ add_custom_command(OUTPUT ${ORBITRY_PAGE_CONSTANTS}
   DEPENDS orbitry_page_constants ${PROJECT_SOURCE_DIR}/cmake/run_to_file.cmake
   COMMENT "The page's constants, from the program's headers" VERBATIM)
 
+# What the page reads a case's link by (web/page/cases.js), printed from the
+# command line's declaration and the calculators' rules by orbitry_case_constants.
+set(ORBITRY_CASE_CONSTANTS ${tree}/web/page/cases.js)
+add_executable(orbitry_case_constants ${PROJECT_SOURCE_DIR}/web/tools/case_constants.cpp)
+target_link_libraries(orbitry_case_constants PRIVATE orbitry_cli orbitry_shell)
+if(EMSCRIPTEN)
+  target_link_options(orbitry_case_constants PRIVATE -sSINGLE_FILE=1 -sENVIRONMENT=node)
+  set(run_cases ${ORBITRY_NODE} $<TARGET_FILE:orbitry_case_constants>)
+else()
+  set(run_cases $<TARGET_FILE:orbitry_case_constants>)
+endif()
+add_custom_command(OUTPUT ${ORBITRY_CASE_CONSTANTS}
+  COMMAND ${CMAKE_COMMAND} "-DCOMMAND=${run_cases}" -DOUT=${ORBITRY_CASE_CONSTANTS}
+    -P ${PROJECT_SOURCE_DIR}/cmake/run_to_file.cmake
+  DEPENDS orbitry_case_constants ${PROJECT_SOURCE_DIR}/cmake/run_to_file.cmake
+  COMMENT "The page's cases, from the command line's declaration" VERBATIM)
+
 file(GLOB page_files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
   ${PROJECT_SOURCE_DIR}/web/page/*.js ${PROJECT_SOURCE_DIR}/web/page/package.json
   ${PROJECT_SOURCE_DIR}/tests/web/unit/*.test.mjs)
-set(ORBITRY_PAGE_MODULES ${ORBITRY_PAGE_CONSTANTS})
+set(ORBITRY_PAGE_MODULES ${ORBITRY_PAGE_CONSTANTS} ${ORBITRY_CASE_CONSTANTS})
 foreach(file ${page_files})
   add_custom_command(OUTPUT ${tree}/${file}
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/${file} ${tree}/${file}

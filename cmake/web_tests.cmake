@@ -14,7 +14,7 @@ if(CMAKE_CROSSCOMPILING)
 endif()
 add_test(NAME web_browser
   COMMAND bash ${PROJECT_SOURCE_DIR}/tests/web/run.sh ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/web
-    $<TARGET_FILE:orbitry_script_dump> ${ORBITRY_WERROR})
+    $<TARGET_FILE:orbitry_script_dump> ${ORBITRY_WERROR} $<TARGET_FILE:orbitry>)
 set_tests_properties(web_browser PROPERTIES LABELS web TIMEOUT 900 RUN_SERIAL TRUE SKIP_RETURN_CODE 77)
 
 # The page's pure modules (layout, blinking, typing and composition, the key

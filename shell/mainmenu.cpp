@@ -70,10 +70,10 @@ int MAINMENU(kit::Console& con) {
         } while (choice == 0);
 
         switch (choice) {
-            case 1: calc::SHIPBLDR(con); break;
-            case 2: calc::TAXCALC(con); break;
-            case 3: calc::PLANETDF(con); break;
-            case 4: calc::TRAVCALC(con); break;
+            case kShipItem: calc::SHIPBLDR(con); break;
+            case kTaxItem: calc::TAXCALC(con); break;
+            case kDefenseItem: calc::PLANETDF(con); break;
+            case kTravelItem: calc::TRAVCALC(con); break;
             case 5: ABOUTBOX(con); break;
             case kExit:
                 // An empty blue screen, and the program ends.

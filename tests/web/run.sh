@@ -3,14 +3,16 @@
 # own, then drives it in headless chromium (browser_test.mjs, the screens
 # against the scripted device's; webapp_test.mjs, the page as a web app;
 # access_test.mjs, the page for a phone held upright, a screen reader and a
-# keyboard). Exits 77, which CTest reports as skipped, when a tool they need
+# keyboard; link_test.mjs, a case as a link, against the command line's
+# PROGRAM). Exits 77, which CTest reports as skipped, when a tool they need
 # is missing.
-# Usage: run.sh SOURCE_DIR WEB_BUILD_DIR SCRIPT_DUMP [WERROR]
+# Usage: run.sh SOURCE_DIR WEB_BUILD_DIR SCRIPT_DUMP [WERROR [PROGRAM]]
 set -euo pipefail
 source_dir=$1
 build=$2
 dump=$3
 werror=${4:-OFF}
+program=${5:-}
 tests="$source_dir/tests/web"
 
 skip() { echo "web_browser: skipped: $*"; exit 77; }
@@ -33,3 +35,6 @@ fi
 CHROMIUM="$chromium" node "$tests/browser_test.mjs" --site "$build/site" --single "$build/orbitry.html" --dump "$dump"
 CHROMIUM="$chromium" node "$tests/webapp_test.mjs" --site "$build/site" --dump "$dump"
 CHROMIUM="$chromium" node "$tests/access_test.mjs" --site "$build/site" --dump "$dump"
+if [ -n "$program" ]; then
+    CHROMIUM="$chromium" node "$tests/link_test.mjs" --site "$build/site" --orbitry "$program"
+fi

@@ -2,7 +2,7 @@
 // (orbitry.js and orbitry.wasm) calls, the program fetched and started with
 // each way it can fail told plainly, the page hidden and shown again, the
 // offer to start again, and the window.orbitry hook for anyone automating
-// the page.
+// the page; a case in the address's fragment played (playcase.js).
 import { show, setBlinks, cellWidth, framesDrawn } from './drawing.js';
 import { coarse, layOut, watchRoom } from './room.js';
 import { holdWaits, program, resumeWaits, screenAttributes, screenCursor, screenRows, sleepFor, waitFor, waiting, wake } from './program.js';
@@ -10,6 +10,7 @@ import { audioNow, hushAudio, play, resumeAudio, tonesPlayed, unlockAudio } from
 import { announce, settled } from './reading.js';
 import { held, key } from './input.js';
 import { registerWorker } from './offline.js';
+import { caseState, caseWaits } from './playcase.js';
 import './touch.js';
 
 const early = window.orbitryEarly || { held: [], stopHolding() {}, failed: null };
@@ -27,6 +28,7 @@ const page = {
   wait(timeoutMs, wakeUp) {
     waitFor(timeoutMs, wakeUp);
     settled();
+    caseWaits();
   },
   sleep: sleepFor,
   audioNow,
@@ -90,6 +92,11 @@ window.orbitry = {
   // step are kept up to 15, as a keyboard buffer would keep them.
   get waiting() {
     return waiting();
+  },
+  // The case the address's fragment holds: "none", "playing", "played" (its
+  // result window waits for a key) or "stopped" (a notice says why).
+  get case() {
+    return caseState();
   },
   // "running", or "ended" once the program has ended ("loading" before it
   // starts, "failed" when it could not).

@@ -1,0 +1,106 @@
+// A case as a link, in headless chromium: the page opened at the address
+// `orbitry CALC ... --link URL` writes plays the case through the screens
+// and stops at the result window, which shows the rows the command line
+// gives for the same case; a fragment that cannot be played leaves the main
+// menu as it is, with one plain notice and nothing typed; an answer the
+// screen asks again stops the play with the notice.
+//
+// node link_test.mjs --site DIR --orbitry PROGRAM
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { test, before, after } from 'node:test';
+import { launch, menuShown, serve } from './browser.mjs';
+
+const site = process.argv[process.argv.indexOf('--site') + 1];
+const orbitry = process.argv[process.argv.indexOf('--orbitry') + 1];
+
+let browser;
+let server;
+
+before(async () => {
+  server = await serve(site);
+  browser = await launch();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+const cli = (args) => execFileSync(orbitry, args, { encoding: 'utf8' });
+
+// The page at url, once its case has been played or stopped.
+async function opened(url) {
+  const page = await browser.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => ['played', 'stopped', 'none'].includes(window.orbitry?.case) &&
+    window.orbitry.waiting, { timeout: 30000, polling: 100 });
+  return page;
+}
+
+const screen = (page) => page.evaluate(() => window.orbitry.text());
+const notice = (page) => page.$eval('#notice', (n) => (n.hidden ? null : n.querySelector('#notice-text').textContent));
+
+test('a link for each calculator plays its case to the result window the command line gives', async () => {
+  const cases = [
+    ['distance', '--from', '1000,1000', '--to', '1500,1500', '--warp', '9', '--accelerators'],
+    ['distance', '--from', '0.5,-3', '--to', '2.5e3,16', '--warp', '7'],
+    ['tax', '--rate', '10', '--natives', '1000000', '--colonists', '10000', '--government', 'Feudal',
+      '--race', 'Bovinoid'],
+    ['defense', '--outposts', '18', '--base-defenses', '50', '--base-beam-tech', '5', '--base-fighters', '20'],
+    ['defense', '--outposts', '200', '--base-defenses', '0'],
+    ['ship', '--race', '1', '--hull', 'Outrider Class Scout', '--engine-tech', '1', '--beam-tech', '1',
+      '--beam-choice', 'Laser'],
+    // Lists that open where the one before was left: race 5's hulls, then tech levels.
+    ['ship', '--race', '5', '--hull', '3', '--engine-tech', '9', '--beam-tech', '4', '--torpedo-tech', '3',
+      '--torpedo-choice', 'Gamma Bombs', '--torpedoes', '12'],
+  ];
+  for (const args of cases) {
+    const link = cli([...args, '--link', `${server.url}/index.html`]).trim();
+    const rows = cli(args).split('\n').filter((r) => r !== '');
+    const page = await opened(link);
+    assert.equal(await page.evaluate(() => window.orbitry.case), 'played', link);
+    assert.equal(await notice(page), null, link);
+    // Each row from column 5, without the window's right-hand frame.
+    const shown = (await screen(page)).map((r) => r.slice(4).replace(/[\s\u2500-\u257f]+$/, ''));
+    for (const row of rows) assert.ok(shown.includes(row), `${link}: no row "${row}" in\n${shown.join('\n')}`);
+    assert.ok(shown.includes('Press any key to continue...'), link);
+    await page.close();
+  }
+});
+
+test('a fragment that cannot be played leaves the main menu untouched, with one plain notice', async () => {
+  const cases = [
+    ['#planets?x=1', /"planets" names no calculator/],
+    ['#tax?rate=150&natives=1&colonists=1&government=1&race=1', /rate 150 is out of range \(0 to 101\)/],
+    ['#ship?race=1&hull=21&engine-tech=1', /hull "21" is not an item of its list \(1 to 20\)/],
+    ['#distance?from=1,1&to=2,2', /warp is missing/],
+    ['#defense?outposts=1&base-defenses=1&base-fighters=x', /base-fighters "x" is not a number/],
+  ];
+  for (const [fragment, why] of cases) {
+    const page = await opened(`${server.url}/index.html${fragment}`);
+    assert.equal(await page.evaluate(() => window.orbitry.case), 'stopped', fragment);
+    const text = await notice(page);
+    assert.match(text, why, fragment);
+    assert.match(text, /^This link's case cannot be shown: .*; here is the main menu\.$/, fragment);
+    // The menu as it opens, its first item highlighted: nothing was typed.
+    assert.ok(await page.evaluate(menuShown), fragment);
+    assert.deepEqual(await page.evaluate(() => window.orbitry.description().focus.position), 1, fragment);
+    // The notice goes with the player's first key, which the menu takes.
+    await page.keyboard.press('ArrowDown');
+    await page.waitForFunction(() => window.orbitry.waiting && window.orbitry.description().focus.position === 2);
+    assert.equal(await notice(page), null, fragment);
+    await page.close();
+  }
+});
+
+test('an answer the screen asks again stops the play where it stands, with the notice', async () => {
+  // A warp of 0 between two different planets is asked again.
+  const page = await opened(`${server.url}/index.html#distance?from=0,0&to=3,4&warp=0`);
+  assert.equal(await page.evaluate(() => window.orbitry.case), 'stopped');
+  assert.match(await notice(page), /the screen asks again for an answer it did not take/);
+  const focus = await page.evaluate(() => window.orbitry.description().focus);
+  assert.equal(focus.kind, 'prompt');
+  assert.match(focus.text, /Warp Speed Desired =/);
+  await page.close();
+});
