@@ -74,8 +74,10 @@ function advance() {
   wake();
 }
 
-// The page starts with a case to play, if its address holds one.
+// The page starts with a case to play, if its address holds one; a new
+// link opened over the page (only its fragment changed) starts it afresh.
 play.state = location.hash.length > 1 ? 'playing' : 'none';
+window.addEventListener('hashchange', () => location.reload());
 
 // The program waits for input: the next step, once the page has drawn.
 export function caseWaits() {
