@@ -50,3 +50,14 @@ at() { wait_until row_is "$1" "$2" "$3" || fail "\"$3\" not at row $1, column $2
 
 # answer TEXT: the characters of an answer, then Enter.
 answer() { t send-keys -t main -l "$1"; t send-keys -t main Enter; }
+
+# below_the_screen TEXT: whether the last row that matches TEXT (an extended
+# regular expression) stands below every row showing a window's frame: what
+# the shell printed after the program is below the program's last screen
+# (which wine's console leaves on the terminal), not written over it.
+below_the_screen() {
+    local text_row frame_row
+    text_row="$(pane | grep -nE -- "$1" | tail -n 1 | cut -d: -f1)"
+    frame_row="$(pane | grep -n '[─│┌┐└┘╒╕╘╛═]' | tail -n 1 | cut -d: -f1)"
+    [ -n "$text_row" ] && [ "${frame_row:-0}" -lt "$text_row" ]
+}
