@@ -55,20 +55,41 @@ TEST_F(DeviceTest, PresentStoresTheCellsAndTheCursorWhereTheScreenHasThem) {
     EXPECT_FALSE(api.cursor_on);
 }
 
-// The hidden cursor rests on the first cell of the highlighted item or
-// answer, for a screen reader or braille display to follow; at a prompt,
-// without a focus, and whenever the cursor shows, it stands where the
-// program has it. (What becomes of it when the run ends is the session's:
-// win32_run.cpp opens a line below the last screen.)
-TEST_F(DeviceTest, AHiddenCursorRestsOnTheFocusAndAShownOneWhereTheProgramHasIt) {
+// While the cursor is hidden it rests on the highlighted item; the same cells
+// with a new focus (or a refusal heard) are not written again.
+TEST_F(DeviceTest, AHiddenCursorRestsOnTheFocusAndANewFocusAloneWritesNoCells) {
+    const Screen s = screen_with("Menu", 3, 0x70);
+    Description menu;
+    menu.focus.kind = Focus::Kind::item;
+    menu.focus.place = {14, 23, 14, 50};
+    dev.present(s, menu);
+    EXPECT_EQ(api.cursor_y + 1, 14);
+    EXPECT_EQ(api.cursor_x + 1, 23);
+    EXPECT_FALSE(api.cursor_on);
+    const int writes = api.writes;
+    menu.focus.place = {15, 23, 15, 50};
+    menu.heard = {Heard::refused};
+    dev.present(s, menu);
+    EXPECT_EQ(api.writes, writes);
+    EXPECT_EQ(api.cursor_y + 1, 15);
+    dev.present(s, {});
+    EXPECT_EQ(api.cursor_y + 1, 1) << "no focus: the screen's own cursor";
+    EXPECT_EQ(api.cursor_x + 1, 1);
+}
+
+// An answer of a question box is a focus too; at a prompt, and whenever the
+// cursor shows, the cursor stands where the program has it. (Where it goes
+// when the run ends is the session's: win32_run.cpp opens a line below the
+// last screen.)
+TEST_F(DeviceTest, AnAnswerIsAFocusAndAtAPromptOrShownTheCursorIsTheProgramsOwn) {
     struct Case {
         Focus::Kind focus;
         bool shown;
         int x, y;  // where the console's cursor stands, 0-based
     };
     const Case cases[] = {
-        {Focus::Kind::item, false, 22, 13},   {Focus::Kind::answer, false, 22, 13},
-        {Focus::Kind::prompt, false, 4, 24}, {Focus::Kind::none, false, 4, 24},
+        {Focus::Kind::answer, false, 22, 13},
+        {Focus::Kind::prompt, false, 4, 24},
         {Focus::Kind::item, true, 4, 24},
     };
     for (const Case& c : cases) {

@@ -22,7 +22,10 @@ EDITION_PROBE="$(dirname "$ORBITRY")/edition_probe.exe"
 # run_probed [PROGRAM [ARG]]: starts PROGRAM (orbitry.exe by default) from
 # the pane's shell under the console probe, which prints "status=N
 # same-console" (or what changed) when it ends. Wine writes the pane in the
-# locale's character set, so the locale is UTF-8.
+# locale's character set, so the locale is UTF-8. Wine's console in a tmux
+# pane keeps the program's last screen when the program's screen buffer
+# goes (the standard output handle follows the active buffer), and the
+# probe's line comes on the line the program opened below it.
 run_probed() {
     type_line "clear; env LC_ALL=C.UTF-8 WINEPREFIX='$WINEPREFIX' WINEDEBUG=-all '$WINE' '$CONSOLE_PROBE' '${1:-$ORBITRY}' ${2:-}"
 }
