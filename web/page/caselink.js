@@ -70,9 +70,11 @@ function stepsOf(calculator, answers) {
   const given = (name) => answers.has(name);
   const missing = (name, why) => refuse(`${name} is missing${why ? ` (${why})` : ''}`);
   const prompt = (text) => steps.push({ typed: text });
-  const number = (name, otherwise) => {
-    if (!given(name)) return otherwise === undefined ? missing(name) : (prompt(otherwise), Number(otherwise));
-    const { text, value } = numberOf(name, answers.get(name), fields.get(name));
+  // A number; an optional one the link leaves out is answered 0, as the
+  // command line takes it.
+  const number = (name, optional = false) => {
+    if (!given(name) && !optional) missing(name);
+    const { text, value } = given(name) ? numberOf(name, answers.get(name), fields.get(name)) : { text: '0', value: 0 };
     prompt(text);
     return value;
   };
@@ -111,8 +113,8 @@ function stepsOf(calculator, answers) {
     number('outposts');
     // Without a starbase the screen asks nothing more.
     if (number('base-defenses') !== 0) {
-      number('base-beam-tech', '0');
-      number('base-fighters', '0');
+      number('base-beam-tech', true);
+      number('base-fighters', true);
     }
   } else if (calculator === 'ship') {
     const race = choice('race');
