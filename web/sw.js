@@ -4,8 +4,9 @@
 // A new build is a new worker: its version below is a hash of every file it
 // keeps, so any change to the site changes this file, and the browser, which
 // checks it on every visit, installs the new worker. That one fetches the
-// new files into a cache of its own, takes over at once and deletes the old
-// caches. The page is never stale meanwhile: while the network answers, the
+// new files into a cache of its own (each revalidated with the site, so the
+// copy the page has just loaded costs no second download, but is never
+// taken unasked), takes over at once and deletes the old caches. The page is never stale meanwhile: while the network answers, the
 // files come from the site (revalidated, past the HTTP cache).
 //
 // Each start of the page is decided once, when it is asked for: if the site
@@ -23,7 +24,7 @@ const LOST_MS = 10000;  // a file of a start from the site that has not come by 
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE)
-    .then((cache) => cache.addAll(FILES.map((file) => new Request(file, { cache: 'reload' }))))
+    .then((cache) => cache.addAll(FILES.map((file) => new Request(file, { cache: 'no-cache' }))))
     .then(() => self.skipWaiting()));
 });
 
