@@ -53,7 +53,7 @@ int main() {
     orbitry::kit::Console con(dev);
     try {
         orbitry::shell::MAINMENU(con);
-    } catch (const orbitry::kit::ScriptEnd&) {
+    } catch (const orbitry::kit::RunEnded&) {
     }
     const std::vector<Screen>& frames = dev.frames();
     std::size_t menu = 0;

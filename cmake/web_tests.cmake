@@ -5,6 +5,14 @@
 add_executable(orbitry_script_dump ${PROJECT_SOURCE_DIR}/tests/web/script_dump.cpp)
 target_link_libraries(orbitry_script_dump PRIVATE orbitry_shell orbitry_scripted orbitry_web)
 
+# The page's pure modules under node's own test runner: no browser needed.
+find_program(ORBITRY_TEST_NODE NAMES node nodejs)
+if(ORBITRY_TEST_NODE)
+  add_test(NAME web_page_modules
+    COMMAND ${ORBITRY_TEST_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/unit/)
+  set_tests_properties(web_page_modules PROPERTIES LABELS unit)
+endif()
+
 # Skipped (exit 77) when emscripten, chromium, node or the tests' npm
 # packages (`npm ci` in tests/web) are missing. The browser and its driver
 # run on the build machine, so a cross build (the Windows edition's) leaves

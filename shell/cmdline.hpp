@@ -22,9 +22,10 @@ struct CommandLine {
 // Reads argv[1] to argv[argc - 1]:
 // - none: start the program;
 // - "--version" alone: the version and the licence line on standard output, 0;
-// - "--help" alone: a short usage on standard output, 0, with the edition's
-//   own lines from `help`;
-// - anything else: one line of usage on standard error, 2.
+// - "--help" (or "-h", or "help") alone: a short usage on standard output,
+//   0, with the edition's own lines from `help`;
+// - anything else: the word refused and one line of usage on standard
+//   error, 2.
 CommandLine read_command_line(int argc, const char* const* argv, const kit::EditionHelp& help);
 
 }  // namespace orbitry::shell

@@ -39,7 +39,7 @@ void RealTty::start(const std::string& enter, const std::string& leave) { tty::t
 
 void RealTty::stop() { tty::give_back(); }
 
-void RealTty::restart() { tty::take_back(); }
+bool RealTty::restart() { return tty::take_back(); }
 
 TtyIo RealTty::read(char* buf, std::size_t n) {
     const ssize_t r = ::read(in_, buf, n);
@@ -85,8 +85,6 @@ TtySize RealTty::size() {
     if (::ioctl(out_, TIOCGWINSZ, &ws) != 0) return {};
     return {ws.ws_col, ws.ws_row};
 }
-
-void RealTty::hang_up() { tty::hang_up(); }
 
 std::int64_t RealTty::now_ms() { return monotonic_ms(); }
 

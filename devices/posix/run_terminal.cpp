@@ -17,6 +17,7 @@
 #include "edition.hpp"
 #include "terminal_device.hpp"
 #include "real_tty.hpp"
+#include "tty_guard.hpp"
 #include "terminal_kind.hpp"
 
 namespace orbitry::kit {
@@ -80,6 +81,7 @@ int run_on_terminal(const std::function<int(Console&)>& program) {
     const RunEnd end = run_program([&]() -> Device& { return terminal.emplace(tty, kind); },
                                    [&terminal] { if (terminal) terminal->restore(); }, program);
     if (!end.message.empty()) std::fprintf(stderr, "%s\n", end.message.c_str());
+    if (end.ended_by == RunEnded::Cause::hang_up) tty::raise_hang_up();
     return end.status;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "blink_marks.hpp"
 #include "cell_raster.hpp"
@@ -21,6 +22,10 @@ public:
     // What blinks now (blink_marks.hpp): the page blinks it over the canvas,
     // the cursor starting in its shown phase wherever it has moved.
     virtual void blinks(const BlinkMarks& marks) = 0;
+
+    // The description of the screen just shown, as JSON text
+    // (description_json.hpp), whenever it changed or something was heard.
+    virtual void describe(const std::string& json) = 0;
 
     // Sleep until the page queues an event or timeout_ms pass (a negative
     // timeout: until an event). The page stays responsive meanwhile.

@@ -13,7 +13,7 @@
 
 using namespace orbitry;
 using kit::Console;
-using kit::ScriptEnd;
+using kit::RunEnded;
 using kit::ScriptedDevice;
 using test::dump;
 using test::line_at;

@@ -27,7 +27,7 @@ TEST(WebDevice, TheSameKeysGiveTheSameCellsAsTheScriptedDevice) {
     scripted.click(1, 1);
     scripted.type("z");
     Console scripted_con(scripted);
-    EXPECT_THROW(orbitry::shell::MAINMENU(scripted_con), ScriptEnd);
+    EXPECT_THROW(orbitry::shell::MAINMENU(scripted_con), RunEnded);
 
     FakePage page;
     WebDevice web(page);

@@ -77,7 +77,7 @@ kit::Screen scene_screen(const Scene& scene) {
     kit::Console con(dev);
     try {
         shell::MAINMENU(con);
-    } catch (const kit::ScriptEnd&) {
+    } catch (const kit::RunEnded&) {
     }
     return dev.last_frame();
 }

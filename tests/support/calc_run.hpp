@@ -24,7 +24,7 @@ struct CalcRun {
     }
     // Run until the script is used up and return the screen as it stands.
     const kit::Screen& run_out() {
-        EXPECT_THROW(Calculator(con), kit::ScriptEnd);
+        EXPECT_THROW(Calculator(con), kit::RunEnded);
         return con.screen();
     }
 };

@@ -77,7 +77,7 @@ std::uint64_t digest_of(Entry entry, int scripts, unsigned salt) {
         kit::Console con(dev);
         try {
             entry(con);
-        } catch (const kit::ScriptEnd&) {
+        } catch (const kit::RunEnded&) {
         }
         for (const kit::Screen& s : dev.frames()) d.add(s);
         d.add(con.screen());

@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
         orbitry::shell::MAINMENU(con);
         con.present();
         ended = true;
-    } catch (const orbitry::kit::ScriptEnd&) {
+    } catch (const orbitry::kit::RunEnded&) {
     }
     const orbitry::kit::Screen& s = device.last_frame();
     std::cout << "{\"ended\": " << (ended ? "true" : "false") << ",\n\"text\": [\n";

@@ -474,7 +474,7 @@ TEST(Device, LinuxConsoleIsLeftClearedWithThePromptAtTheBottomLeft) {
             s.cursor_visible = true;
             s.cursor_row = 19;
             s.cursor_col = 27;
-            device.present(s);
+            device.present(s, {});
         }
         Emulator console(kRows, kCols);  // no alternate screen
         console.feed(tty.written);
