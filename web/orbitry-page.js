@@ -747,13 +747,47 @@ window.orbitry = {
 watchRatio();
 layout();
 
+// Whether the program comes as its gzip copy, inflated here: where the host
+// sent this page as it is (it compresses nothing), and so would send the
+// wasm at three times those bytes. Not where the worker serves the page
+// (its cache holds the wasm itself) or the browser cannot inflate.
+function fromPackedCopy() {
+  if (typeof DecompressionStream !== 'function' || !WebAssembly.instantiateStreaming) return false;
+  if (navigator.serviceWorker?.controller) return false;
+  const [visit] = performance.getEntriesByType('navigation');
+  return Boolean(visit) && visit.decodedBodySize > 0 && visit.encodedBodySize >= visit.decodedBodySize;
+}
+
+// The program from orbitry.wasm.gz, compiled as it is inflated; taken only
+// once the host shows orbitry.wasm there at the very length inflated (the
+// same build's, whole). Rejects otherwise, and the wasm itself is fetched.
+function instantiatePacked(imports) {
+  const expected = fetch('orbitry.wasm', { method: 'HEAD', credentials: 'same-origin' })
+    .then((r) => (r.ok ? Number(r.headers.get('Content-Length')) : -1), () => -1);
+  let length = 0;
+  const counted = new TransformStream({
+    transform(chunk, out) {
+      length += chunk.byteLength;
+      out.enqueue(chunk);
+    },
+  });
+  return fetch('orbitry.wasm.gz', { credentials: 'same-origin' }).then((response) => {
+    if (!response.ok) throw new Error(String(response.status));
+    const body = response.body.pipeThrough(new DecompressionStream('gzip')).pipeThrough(counted);
+    return WebAssembly.instantiateStreaming(new Response(body, { headers: { 'Content-Type': 'application/wasm' } }), imports);
+  }).then((result) => expected.then((bytes) => {
+    if (bytes !== length) throw new Error('orbitry.wasm.gz is not orbitry.wasm');
+    return result;
+  }));
+}
+
 // The program's wasm, fetched here so that each way it can fail is told
 // plainly: not there, not downloadable, or not a program.
 function instantiateWasm(imports, receive) {
   const because = (why) => (error) => { throw Object.assign(error instanceof Error ? error : new Error(error), { why: error.why || why }); };
   const whole = (response) => response.arrayBuffer().catch(because('blocked'))
     .then((bytes) => WebAssembly.instantiate(bytes, imports).catch(because('invalid')));
-  fetch('orbitry.wasm', { credentials: 'same-origin' }).catch(because('blocked')).then((response) => {
+  const asItIs = () => fetch('orbitry.wasm', { credentials: 'same-origin' }).catch(because('blocked')).then((response) => {
     if (!response.ok) throw Object.assign(new Error(String(response.status)), { why: 'missing' });
     // Compiled as it arrives where the server names its type; else read whole first.
     if (!WebAssembly.instantiateStreaming) return whole(response);
@@ -761,7 +795,9 @@ function instantiateWasm(imports, receive) {
       if (error instanceof WebAssembly.CompileError || error instanceof WebAssembly.LinkError) throw because('invalid')(error);
       return whole(response);
     });
-  }).then((result) => receive(result.instance, result.module), (error) => fail(error.why || 'other'));
+  });
+  (fromPackedCopy() ? instantiatePacked(imports).catch(asItIs) : asItIs())
+    .then((result) => receive(result.instance, result.module), (error) => fail(error.why || 'other'));
   return {};
 }
 

@@ -22,9 +22,35 @@ const CACHE = `orbitry-${VERSION}`;
 const START_MS = 1000;  // a site that has not answered the page by then counts as gone
 const LOST_MS = 10000;  // a file of a start from the site that has not come by then is lost
 
+// The program for the cache. Where the page took its gzip copy (from a host
+// that compresses nothing), that copy inflated, if it has orbitry.wasm's
+// length on the site; else orbitry.wasm itself.
+async function program() {
+  const plain = () => fetch(new Request('orbitry.wasm', { cache: 'no-cache' }));
+  const held = await fetch('orbitry.wasm', { cache: 'only-if-cached', mode: 'same-origin' }).catch(() => null);
+  if (held?.ok || typeof DecompressionStream !== 'function') return plain();
+  try {
+    const [packed, head] = await Promise.all([fetch('orbitry.wasm.gz', { cache: 'no-cache' }),
+      fetch('orbitry.wasm', { method: 'HEAD', cache: 'no-cache' })]);
+    if (packed.ok && head.ok) {
+      const bytes = await new Response(packed.body.pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
+      if (bytes.byteLength === Number(head.headers.get('Content-Length'))) {
+        return new Response(bytes, { headers: { 'Content-Type': 'application/wasm' } });
+      }
+    }
+  } catch {
+    // the wasm itself, then
+  }
+  return plain();
+}
+
 self.addEventListener('install', (event) => {
+  const get = (file) => (file === 'orbitry.wasm' ? program() : fetch(new Request(file, { cache: 'no-cache' })));
   event.waitUntil(caches.open(CACHE)
-    .then((cache) => cache.addAll(FILES.map((file) => new Request(file, { cache: 'no-cache' }))))
+    .then((cache) => Promise.all(FILES.map((file) => get(file).then((response) => {
+      if (!response.ok) throw new Error(`${file}: ${response.status}`);
+      return cache.put(file, response);
+    }))))
     .then(() => self.skipWaiting()));
 });
 
