@@ -10,7 +10,10 @@
 #include "clock.hpp"
 #include "tty_guard.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::posix {
+
+using namespace common;
+using namespace terminal;
 
 namespace {
 
@@ -92,4 +95,4 @@ bool RealTty::take_resized() { return tty::take_resized(); }
 
 bool RealTty::take_resumed() { return tty::take_resumed(); }
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::posix

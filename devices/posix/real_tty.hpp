@@ -4,7 +4,9 @@
 
 #include "tty.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::posix {
+
+using namespace terminal;
 
 class RealTty : public Tty {
 public:
@@ -29,4 +31,4 @@ private:
     int out_;
 };
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::posix

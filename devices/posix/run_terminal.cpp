@@ -20,7 +20,11 @@
 #include "tty_guard.hpp"
 #include "terminal_kind.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::posix {
+
+using namespace kit;
+using namespace common;
+using namespace terminal;
 
 namespace {
 
@@ -85,6 +89,10 @@ int run_on_terminal(const std::function<int(Console&)>& program) {
     return end.status;
 }
 
-int run_edition(const std::function<int(Console&)>& program) { return run_on_terminal(program); }
+}  // namespace orbitry::devices::posix
+
+namespace orbitry::kit {
+
+int run_edition(const std::function<int(Console&)>& program) { return devices::posix::run_on_terminal(program); }
 
 }  // namespace orbitry::kit

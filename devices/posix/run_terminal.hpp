@@ -6,7 +6,9 @@
 
 #include "console.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::posix {
+
+using namespace kit;
 
 // Runs program on a Console over the terminal of standard input and output
 // and returns the exit status for main:
@@ -22,4 +24,4 @@ namespace orbitry::kit {
 // - any other exception: the terminal restored, then its message, 1.
 int run_on_terminal(const std::function<int(Console&)>& program);
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::posix

@@ -22,7 +22,11 @@
 #include "device.hpp"
 #include "terminal_modes.hpp"
 
-namespace orbitry::kit::tty {
+namespace orbitry::devices::posix::tty {
+
+using namespace kit;
+using namespace common;
+using namespace terminal;
 
 namespace {
 
@@ -429,4 +433,4 @@ void drain_wakeups() noexcept {
     }
 }
 
-}  // namespace orbitry::kit::tty
+}  // namespace orbitry::devices::posix::tty

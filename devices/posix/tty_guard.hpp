@@ -9,7 +9,7 @@
 #include <string>
 #include <sys/types.h>
 
-namespace orbitry::kit::tty {
+namespace orbitry::devices::posix::tty {
 
 // Saves the terminal settings of in_fd, installs the signal handlers and an
 // atexit hook, then switches to raw mode and writes `enter` to out_fd.
@@ -73,4 +73,4 @@ void drain_wakeups() noexcept;
 std::span<const int> ending_signals() noexcept;
 inline constexpr int kEndRestoreMs = 60;
 
-}  // namespace orbitry::kit::tty
+}  // namespace orbitry::devices::posix::tty

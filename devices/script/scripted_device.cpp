@@ -5,7 +5,9 @@
 
 #include "keys.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::script {
+
+using namespace kit;
 
 ScriptedDevice& ScriptedDevice::type(std::string_view text) {
     for (char c : text) key(std::string(1, c));
@@ -94,4 +96,4 @@ void ScriptedDevice::pause(int ms) {
     if (ms > 0) clock_ms_ += ms;
 }
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::script

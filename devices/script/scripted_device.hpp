@@ -13,7 +13,9 @@
 
 #include "device.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::script {
+
+using namespace kit;
 
 // A description the device was handed, and the frame it came with (its
 // index in frames()).
@@ -99,4 +101,4 @@ private:
     bool keep_all_frames_ = true;
 };
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::script

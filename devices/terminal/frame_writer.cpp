@@ -11,7 +11,10 @@
 #include "cp437.hpp"
 #include "terminal_modes.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
+
+using namespace kit;
+using namespace common;
 
 namespace {
 
@@ -398,4 +401,4 @@ std::string FrameWriter::frame(const Screen& screen, bool blink_on, std::optiona
     return out;
 }
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

@@ -12,7 +12,9 @@
 #include "screen.hpp"
 #include "charset.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
+
+using namespace kit;
 
 // The terminal's 16 ANSI colour numbers of a PC colour number 0-7
 // (blue and red, cyan and brown trade places).
@@ -144,4 +146,4 @@ private:
     std::optional<Position> rest_;  // where this frame leaves a hidden cursor
 };
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

@@ -9,7 +9,10 @@
 #include "terminal_modes.hpp"
 #include "terminal_query.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
+
+using namespace kit;
+using namespace common;
 
 namespace {
 
@@ -158,7 +161,7 @@ void TerminalDevice::take_back() {
 }
 
 void TerminalDevice::hold_while_too_small() {
-    kit::hold_while_too_small(
+    common::hold_while_too_small(
         [this] { return tty_.size(); },
         [this](TtySize small) {
             send_update(size_notice(small.width, small.height, kind_.synchronized), kind_.synchronized);
@@ -252,4 +255,4 @@ void TerminalDevice::pause(int ms) {
     }
 }
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

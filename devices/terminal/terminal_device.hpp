@@ -17,7 +17,10 @@
 #include "terminal_kind.hpp"
 #include "tty.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
+
+using namespace kit;
+using namespace common;
 
 class TerminalDevice : public Device {
 public:
@@ -90,4 +93,4 @@ private:
     std::int64_t last_byte_ms_ = 0;
 };
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

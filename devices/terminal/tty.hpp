@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
 
 // The window's size in cells; 0 x 0 when the terminal does not say.
 struct TtySize {
@@ -87,4 +87,4 @@ public:
     virtual bool take_resumed() = 0;
 };
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

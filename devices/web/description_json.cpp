@@ -5,7 +5,9 @@
 
 #include "cp437.hpp"
 
-namespace orbitry::kit::web {
+namespace orbitry::devices::web {
+
+using namespace kit;
 
 namespace {
 
@@ -113,4 +115,4 @@ std::string description_json(const Description& d) {
     return out;
 }
 
-}  // namespace orbitry::kit::web
+}  // namespace orbitry::devices::web

@@ -6,7 +6,7 @@
 
 #include "description.hpp"
 
-namespace orbitry::kit::web {
+namespace orbitry::devices::web {
 
 // The description as one JSON object (texts in UTF-8, code page 437
 // characters as their glyphs; rectangles as top, left, bottom, right, rows
@@ -19,6 +19,6 @@ namespace orbitry::kit::web {
 //    "status":"...",
 //    "heard":["refused"|"result_opened",...]}
 // where R is {"top":..,"left":..,"bottom":..,"right":..}.
-std::string description_json(const Description& description);
+std::string description_json(const kit::Description& description);
 
-}  // namespace orbitry::kit::web
+}  // namespace orbitry::devices::web

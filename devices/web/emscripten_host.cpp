@@ -52,12 +52,12 @@ EM_JS(void, page_ended, (int status, const char* message), {
     Module.page.ended(status, UTF8ToString(message));
 });
 
-class EmscriptenHost : public orbitry::kit::web::PageHost {
+class EmscriptenHost : public orbitry::devices::web::PageHost {
 public:
-    void show(const std::uint32_t* pixels, int width, orbitry::kit::web::DirtyRect r) override {
+    void show(const std::uint32_t* pixels, int width, orbitry::devices::web::DirtyRect r) override {
         page_show(pixels, width, r.x, r.y, r.width, r.height);
     }
-    void blinks(const orbitry::kit::web::BlinkMarks& m) override {
+    void blinks(const orbitry::devices::web::BlinkMarks& m) override {
         std::vector<int> numbers = {m.cursor ? 1 : 0, m.cursor_row, m.cursor_col, m.cursor_colour,
                                     m.cursor_background, m.cursor_in_run ? 1 : 0};
         for (const auto& run : m.runs) numbers.insert(numbers.end(), {run.row, run.col, run.length, run.background});
@@ -66,13 +66,13 @@ public:
     void describe(const std::string& json) override { page_describe(json.c_str()); }
     void wait(int timeout_ms) override { page_wait(timeout_ms); }
     void sleep(int ms) override { page_sleep(ms); }
-    std::int64_t now_ms() override { return orbitry::kit::monotonic_ms(); }
+    std::int64_t now_ms() override { return orbitry::devices::common::monotonic_ms(); }
     double audio_now() override { return page_audio_now(); }
     void play(int hz, double start, int ms) override { page_play(hz, start, ms); }
 };
 
 EmscriptenHost host;
-orbitry::kit::web::WebDevice device(host);
+orbitry::devices::web::WebDevice device(host);
 
 }  // namespace
 

@@ -9,7 +9,9 @@
 #include "blink_marks.hpp"
 #include "cell_raster.hpp"
 
-namespace orbitry::kit::web {
+namespace orbitry::devices::web {
+
+using namespace kit;
 
 class PageHost {
 public:
@@ -43,4 +45,4 @@ public:
     virtual void play(int hz, double start, int ms) = 0;
 };
 
-}  // namespace orbitry::kit::web
+}  // namespace orbitry::devices::web

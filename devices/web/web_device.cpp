@@ -6,7 +6,9 @@
 #include "description_json.hpp"
 #include "page_keys.hpp"
 
-namespace orbitry::kit::web {
+namespace orbitry::devices::web {
+
+using namespace kit;
 
 // ---------------------------------------------------------------------------
 // Events from the page
@@ -137,4 +139,4 @@ void WebDevice::pause(int ms) {
     pausing_ = false;
 }
 
-}  // namespace orbitry::kit::web
+}  // namespace orbitry::devices::web

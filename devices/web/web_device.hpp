@@ -18,7 +18,9 @@
 #include "page_mouse.hpp"
 #include "tone_schedule.hpp"
 
-namespace orbitry::kit::web {
+namespace orbitry::devices::web {
+
+using namespace kit;
 
 class WebDevice : public Device {
 public:
@@ -84,4 +86,4 @@ private:
     bool behind_ = false;   // a screen presented while events were queued, not yet drawn
 };
 
-}  // namespace orbitry::kit::web
+}  // namespace orbitry::devices::web

@@ -20,6 +20,8 @@ namespace orbitry::kit {
 
 namespace {
 
+namespace wincon = devices::wincon;
+
 using wincon::Session;
 using wincon::Step;
 

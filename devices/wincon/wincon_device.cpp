@@ -9,7 +9,10 @@
 #include "cells.hpp"
 #include "keymap.hpp"
 
-namespace orbitry::kit::wincon {
+namespace orbitry::devices::wincon {
+
+using namespace kit;
+using namespace common;
 
 namespace {
 // Wait without a limit (only input or a resize ends it).
@@ -40,7 +43,7 @@ bool WinConDevice::check_size() {
 WindowSize WinConDevice::buffer_size() const { return {std::max(size_.width, kCols), std::max(size_.height, kRows)}; }
 
 void WinConDevice::hold_while_too_small() {
-    size_ = kit::hold_while_too_small(
+    size_ = common::hold_while_too_small(
         [this] { return api_.window_size(); },
         [this](WindowSize small) {
             api_.fit_buffer(small);
@@ -147,4 +150,4 @@ void WinConDevice::pause(int ms) {
     }
 }
 
-}  // namespace orbitry::kit::wincon
+}  // namespace orbitry::devices::wincon

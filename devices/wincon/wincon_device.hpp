@@ -15,7 +15,10 @@
 #include "mouse_map.hpp"
 #include "tone_worker.hpp"
 
-namespace orbitry::kit::wincon {
+namespace orbitry::devices::wincon {
+
+using namespace kit;
+using namespace common;
 
 class WinConDevice : public Device {
 public:
@@ -75,4 +78,4 @@ private:
     BlinkPhase blink_;
 };
 
-}  // namespace orbitry::kit::wincon
+}  // namespace orbitry::devices::wincon

@@ -6,13 +6,14 @@
 //
 // What every device does, and the contract tests prove for each
 // (tests/devices/contract):
-// - present() hands the frame over; when it returns, the frame is the one
-//   the device shows from the next wait on. It may block and it may defer,
-//   never both for ever and never dropping a frame without showing a later
-//   one: the terminal and the console block while the system takes the
-//   frame, and while the window is too small (showing the size notice until
-//   it fits, Ctrl+C still ending the run); the page defers the drawing
-//   while events wait to be taken, and draws before it next sleeps.
+// - present() hands the frame over: once it has returned, the device shows
+//   that frame (or a later one) by the time it next waits or sleeps. The
+//   terminal and the console block in it while the system takes the frame,
+//   and while the window is too small (showing the size notice until it
+//   fits; Ctrl+C still ends the run); the page returns at once and, while
+//   events wait to be taken, draws only before it next sleeps, so a burst
+//   of keys draws once. A frame is never lost: one not shown is replaced
+//   by a later one shown whole (after a cut write, a resize, a stop).
 // - A run ends in one of two ways: the program returns its status, or the
 //   device finds it can go on no longer and throws RunEnded, out of any of
 //   its calls. The program lets it pass (it is not a failure), unwinds to

@@ -19,7 +19,7 @@
 using namespace orbitry;
 using kit::Console;
 using kit::Screen;
-using kit::ScriptedDevice;
+using devices::script::ScriptedDevice;
 using kit::RunEnded;
 using kit::keys::kDown;
 using test::dump;

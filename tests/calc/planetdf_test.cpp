@@ -14,7 +14,7 @@
 using namespace orbitry;
 using kit::Console;
 using kit::RunEnded;
-using kit::ScriptedDevice;
+using devices::script::ScriptedDevice;
 using test::dump;
 using test::line_at;
 using test::row_text;

@@ -15,7 +15,7 @@
 using namespace orbitry;
 using kit::Console;
 using kit::Screen;
-using kit::ScriptedDevice;
+using devices::script::ScriptedDevice;
 using kit::RunEnded;
 using test::dump;
 using test::row_text;

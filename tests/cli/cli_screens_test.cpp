@@ -26,7 +26,7 @@ namespace {
 using namespace kit::keys;
 
 // A list's item taken by keys: Home, then Down to it, then Enter.
-void pick(kit::ScriptedDevice& dev, int item) {
+void pick(devices::script::ScriptedDevice& dev, int item) {
     dev.ext(kHome);
     for (int i = 1; i < item; ++i) dev.ext(kDown);
     dev.enter();

@@ -11,7 +11,7 @@
 
 using namespace orbitry;
 using kit::Console;
-using kit::ScriptedDevice;
+using devices::script::ScriptedDevice;
 using test::row_text;
 using test::row_trimmed;
 

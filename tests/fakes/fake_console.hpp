@@ -17,7 +17,8 @@
 namespace orbitry::test {
 
 using namespace orbitry::kit;
-using namespace orbitry::kit::wincon;
+using namespace orbitry::devices::script;
+using namespace orbitry::devices::wincon;
 
 
 // A console that plays a script of input steps on an explicit clock and

@@ -12,7 +12,7 @@
 
 namespace orbitry::test {
 
-using namespace orbitry::kit::web;
+using namespace orbitry::devices::web;
 
 // Each wait runs the next of the test's page actions (the user's keys and
 // clicks); a wait with none left ends the run.

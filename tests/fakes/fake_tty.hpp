@@ -19,7 +19,10 @@
 #include "terminal_modes.hpp"
 #include "tty.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
+
+using namespace kit;
+
 
 class FakeTty : public Tty {
 public:
@@ -207,4 +210,4 @@ private:
     std::size_t taken_ = 0;
 };
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

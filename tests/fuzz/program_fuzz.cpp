@@ -17,7 +17,7 @@
 namespace {
 
 using orbitry::kit::MouseButton;
-using orbitry::kit::ScriptedDevice;
+using orbitry::devices::script::ScriptedDevice;
 
 // A device that also insists on a read of input between a bounded number of
 // frames, tones and pauses.

@@ -13,7 +13,8 @@
 #include "web_device.hpp"
 
 using namespace orbitry::kit;
-using namespace orbitry::kit::web;
+using namespace orbitry::devices::script;
+using namespace orbitry::devices::web;
 using namespace orbitry::test;
 
 TEST(WebDevice, TheSameKeysGiveTheSameCellsAsTheScriptedDevice) {

@@ -12,7 +12,7 @@ namespace orbitry::screens {
 
 namespace {
 
-using kit::ScriptedDevice;
+using devices::script::ScriptedDevice;
 namespace keys = kit::keys;
 
 ScriptedDevice& enter(ScriptedDevice& d) { return d.key(keys::character(keys::kEnter)); }

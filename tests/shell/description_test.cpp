@@ -22,7 +22,7 @@ using kit::Description;
 using kit::Focus;
 using kit::Heard;
 using kit::Rect;
-using kit::ScriptedDevice;
+using devices::script::ScriptedDevice;
 using kit::Takes;
 using kit::keys::kDown;
 using kit::keys::kEnd;
@@ -73,7 +73,7 @@ std::string show(const Description& d) {
 
 // Whether a present on the way was heard to say what.
 bool was_heard(const ScriptedDevice& dev, Heard what) {
-    return std::ranges::any_of(dev.descriptions(), [what](const kit::DescriptionRecord& r) {
+    return std::ranges::any_of(dev.descriptions(), [what](const devices::script::DescriptionRecord& r) {
         return std::ranges::find(r.description.heard, what) != r.description.heard.end();
     });
 }

@@ -14,7 +14,7 @@ namespace orbitry::test {
 
 template <void (*Calculator)(kit::Console&)>
 struct CalcRun {
-    kit::ScriptedDevice dev;
+    devices::script::ScriptedDevice dev;
     kit::Console con{dev};
 
     // Typed answers, each followed by Enter.

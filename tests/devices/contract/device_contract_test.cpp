@@ -25,7 +25,12 @@
 #include "web_device.hpp"
 #include "wincon_device.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::contract {
+
+using namespace kit;
+using namespace terminal;
+using script::ScriptedDevice;
+
 namespace {
 
 // The characters of one row of a screen.
@@ -222,6 +227,24 @@ std::string expect_eq(const std::string& got, const std::string& want) {
 
 const std::string k20 = "abcdefghijklnopqrstu";  // 20 letters, none of them L
 
+// A case of the keyboard buffer: `before` arrives while the program reads
+// and its first key is taken (when there is one), `during` arrives while it
+// pauses, then "1" once it reads again; `want` is what it gets after the
+// pause.
+Case held(std::string before, std::string during, std::string want) {
+    return [=](Rig& r) -> std::string {
+        r.device().present(Screen{}, {});
+        if (!before.empty()) {
+            r.type(before);
+            if (r.device().wait_event().key != before.substr(0, 1)) return "the first key did not come";
+        }
+        if (!r.type_during_pause(during, 100)) return "n/a: reads nothing while the program pauses";
+        r.device().pause(100);
+        r.type("1");
+        return expect_eq(take(r.device(), static_cast<int>(want.size())), want);
+    };
+}
+
 struct Row {
     const char* what;
     Case check;
@@ -263,32 +286,9 @@ const Row kCases[] = {
          return expect_eq(take(r.device(), 40), k20 + k20);
      }},
     {"while it pauses, 15 keys are held, the first ones; after it, every key again",
-     [](Rig& r) -> std::string {
-         r.device().present(Screen{}, {});
-         if (!r.type_during_pause(k20, 100)) return std::string("n/a: reads nothing while the program pauses");
-         r.device().pause(100);
-         r.type("123");
-         return expect_eq(take(r.device(), 18), k20.substr(0, 15) + "123");
-     }},
-    {"a press during a pause takes room as a key does",
-     [](Rig& r) -> std::string {
-         r.device().present(Screen{}, {});
-         if (!r.type_during_pause(k20.substr(0, 13) + "LLLz", 100))
-             return std::string("n/a: reads nothing while the program pauses");
-         r.device().pause(100);
-         r.type("1");
-         return expect_eq(take(r.device(), 16), k20.substr(0, 13) + "LL1");
-     }},
-    {"keys read before a pause count toward the 15",
-     [](Rig& r) -> std::string {
-         r.device().present(Screen{}, {});
-         r.type(k20);
-         if (r.device().wait_event().key != "a") return std::string("the first key did not come");
-         if (!r.type_during_pause("LLz", 100)) return std::string("n/a: reads nothing while the program pauses");
-         r.device().pause(100);
-         r.type("1");
-         return expect_eq(take(r.device(), 16), k20.substr(1, 15) + "1");
-     }},
+     held("", k20, k20.substr(0, 15) + "1")},
+    {"a press during a pause takes room as a key does", held("", k20.substr(0, 13) + "LLLz", k20.substr(0, 13) + "LL1")},
+    {"keys read before a pause count toward the 15", held(k20, "LLz", k20.substr(1, 15) + "1")},
     {"a frame presented is shown by the time the device waits again",
      [](Rig& r) -> std::string {
          r.device().present(Screen{}, {});
@@ -359,4 +359,4 @@ TEST(DeviceContract, HangUpWhileTheTerminalIsTakenBackEndsTheRunAsAHangUp) {
 }
 
 }  // namespace
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::contract

@@ -38,7 +38,10 @@
 #include <vterm.h>
 #endif
 
-namespace orbitry::kit {
+namespace orbitry::devices::posix {
+
+using namespace kit;
+
 namespace {
 
 // Every wait below is bounded by this much: a guard against a hang, not a
@@ -982,4 +985,4 @@ TEST(TerminalProcess, HangUpEndsByTheSignalUnlessItWasIgnoredAtStart) {
 }
 
 }  // namespace
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::posix

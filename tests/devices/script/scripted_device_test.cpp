@@ -5,7 +5,10 @@
 
 #include "scripted_device.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::script {
+
+using namespace kit;
+
 namespace {
 
 TEST(ScriptedDevice, QuietSpellsPassOnTheClockUpToTheDeadline) {
@@ -29,4 +32,4 @@ TEST(ScriptedDevice, QuietSpellsPassOnTheClockUpToTheDeadline) {
 }
 
 }  // namespace
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::script

@@ -23,7 +23,11 @@
 #if ORBITRY_HAVE_VTERM
 #include <vterm.h>
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
+
+using namespace kit;
+using namespace common;
+
 namespace {
 
 // A libvterm terminal that remembers whether the cursor is shown.
@@ -501,7 +505,7 @@ TEST(Device, LinuxConsoleIsLeftClearedWithThePromptAtTheBottomLeft) {
 }
 
 }  // namespace
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal
 
 #else
 

@@ -17,7 +17,11 @@
 #include "event_trail.hpp"
 #include "fake_tty.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
+
+using namespace kit;
+using namespace common;
+
 namespace {
 
 using Env = std::map<std::string, std::string>;
@@ -597,4 +601,4 @@ TEST(TerminalDevice, SizeNoticeAfterLineDrawingIsInTheOrdinarySet) {
 }
 
 }  // namespace
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

@@ -18,7 +18,8 @@
 #include "fake_page.hpp"
 
 using namespace orbitry::kit;
-using namespace orbitry::kit::web;
+using namespace orbitry::devices::script;
+using namespace orbitry::devices::web;
 using namespace orbitry::test;
 
 namespace {

@@ -20,7 +20,7 @@
 
 using namespace orbitry;
 using namespace orbitry::kit;
-using namespace orbitry::kit::wincon;
+using namespace orbitry::devices::wincon;
 using namespace orbitry::test;
 
 namespace {
