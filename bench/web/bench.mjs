@@ -368,7 +368,7 @@ if (lighthouseRuns > 0) {
   const range = (xs, f) => {
     const lo = Math.min(...xs);
     const hi = Math.max(...xs);
-    return lo === hi ? f(lo) : `${f(lo)}-${f(hi)}`;
+    return f(lo) === f(hi) ? f(lo) : `${f(lo)}-${f(hi)}`;
   };
   const row = (label, pick, f) => out.push(`| ${label} | ${cols.map(([h, s]) => range(scores[`${h}|${s}`].map(pick), f)).join(' | ')} |`);
   row('Lighthouse performance', (r) => r.performance, String);
