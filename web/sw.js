@@ -22,9 +22,10 @@ const CACHE = `orbitry-${VERSION}`;
 const START_MS = 1000;  // a site that has not answered the page by then counts as gone
 const LOST_MS = 10000;  // a file of a start from the site that has not come by then is lost
 
-// The program for the cache. Where the page took its gzip copy (from a host
-// that compresses nothing), that copy inflated, if it has orbitry.wasm's
-// length on the site; else orbitry.wasm itself.
+// The program, for the cache and for a start from the site. Where the page
+// took its gzip copy (from a host that compresses nothing), that copy
+// inflated, if it has orbitry.wasm's length on the site; else orbitry.wasm
+// itself. Both revalidated, so a later visit costs a 304, not the wasm.
 async function program() {
   const plain = () => fetch(new Request('orbitry.wasm', { cache: 'no-cache' }));
   const held = await fetch('orbitry.wasm', { cache: 'only-if-cached', mode: 'same-origin' }).catch(() => null);
@@ -80,10 +81,12 @@ function decided(client, way) {
 const fromCache = (name) => caches.open(CACHE).then((cache) => cache.match(name))
   .then((response) => response || Response.error());
 
-// The site's answer to request if it comes within ms, else null.
-function siteWithin(request, ms) {
+// The site's answer for the file name (request) if it comes within ms, else
+// null: revalidated, and the program the way the install took it.
+function siteWithin(name, request, ms) {
   const late = new Promise((resolve) => setTimeout(() => resolve(null), ms));
-  return Promise.race([fetch(request, { cache: 'no-cache' }).catch(() => null), late]);
+  const site = name === 'orbitry.wasm' ? program() : fetch(request, { cache: 'no-cache' });
+  return Promise.race([site.catch(() => null), late]);
 }
 
 self.addEventListener('fetch', (event) => {
@@ -95,12 +98,12 @@ self.addEventListener('fetch', (event) => {
   } else if (way === 'site') {
     // A file that does not come fails, and the page says so: the cache's
     // copy might be of another build.
-    event.respondWith(siteWithin(event.request, LOST_MS).then((response) => response || Response.error()));
+    event.respondWith(siteWithin(name, event.request, LOST_MS).then((response) => response || Response.error()));
   } else {
     // The page itself, which decides its start; or a file of a start this
     // worker did not see begin (it has been started again since).
     const client = event.request.mode === 'navigate' ? event.resultingClientId : null;
-    event.respondWith(siteWithin(event.request, START_MS).then((response) => {
+    event.respondWith(siteWithin(name, event.request, START_MS).then((response) => {
       if (client) decided(client, response ? 'site' : 'cache');
       return response || fromCache(name);
     }));

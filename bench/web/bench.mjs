@@ -177,7 +177,9 @@ function watchTitle() {
   };
 }
 
-async function visit(browser, url) {
+async function visit(browser, server) {
+  const { url } = server;
+  server.reset();
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport(PHONE);
@@ -203,8 +205,15 @@ async function visit(browser, url) {
   // The service worker installed and in control: its own fetches are done.
   await page.waitForFunction(() => navigator.serviceWorker?.controller, { timeout: 60000, polling: 200 });
   await new Promise((r) => setTimeout(r, 500));
+  const all = server.sent();
+  // A later visit, through the worker.
+  server.reset();
+  await page.reload();
+  await page.waitForFunction(() => window.titleDrawnAt !== null, { timeout: 60000, polling: 100 });
+  await page.waitForNetworkIdle({ idleTime: 1000, timeout: 60000 });
+  const later = server.sent();
   await context.close();
-  return { bytes, drawn, files };
+  return { bytes, all, later, drawn, files };
 }
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
@@ -220,15 +229,11 @@ async function measureVisits() {
     for (const site of sites) {
       const server = await counted(await start(site.dir));
       const seen = [];
-      for (let i = 0; i < runs; i++) {
-        server.reset();
-        const seenNow = await visit(browser, server.url);
-        seenNow.all = server.sent();
-        seen.push(seenNow);
-      }
+      for (let i = 0; i < runs; i++) seen.push(await visit(browser, server));
       await server.stop();
       results[`${host}|${site.name}`] = {
         bytes: median(seen.map((s) => s.bytes)), all: median(seen.map((s) => s.all)),
+        later: median(seen.map((s) => s.later)),
         drawn: median(seen.map((s) => s.drawn)), files: seen[0].files,
       };
       console.error(`visits: ${host}, ${site.name}: ${JSON.stringify(results[`${host}|${site.name}`])}`);
@@ -363,6 +368,7 @@ out.push(`| what | ${cols.map(([h, s]) => `${h}: ${s}`).join(' | ')} |`);
 out.push(`|---|${cols.map(() => '---:').join('|')}|`);
 out.push(`| bytes on the wire, the page's own requests (KB) | ${cols.map(([h, s]) => kb(visits[`${h}|${s}`].bytes)).join(' | ')} |`);
 out.push(`| bytes on the wire, the whole first visit with the worker's install (KB) | ${cols.map(([h, s]) => kb(visits[`${h}|${s}`].all)).join(' | ')} |`);
+out.push(`| bytes on the wire, a later visit through the worker (KB) | ${cols.map(([h, s]) => kb(visits[`${h}|${s}`].later)).join(' | ')} |`);
 out.push(`| title screen drawn, from navigation (s) | ${cols.map(([h, s]) => (visits[`${h}|${s}`].drawn / 1000).toFixed(2)).join(' | ')} |`);
 if (lighthouseRuns > 0) {
   const range = (xs, f) => {
