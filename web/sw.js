@@ -4,10 +4,11 @@
 // A new build is a new worker: its version below is a hash of every file it
 // keeps, so any change to the site changes this file, and the browser, which
 // checks it on every visit, installs the new worker. That one fetches the
-// new files into a cache of its own (each revalidated with the site, so the
-// copy the page has just loaded costs no second download, but is never
-// taken unasked), takes over at once and deletes the old caches. The page is never stale meanwhile: while the network answers, the
-// files come from the site (revalidated, past the HTTP cache).
+// new files into a cache of its own (each revalidated with the site, so a
+// file the page has just loaded costs a 304, not a second download), takes
+// over at once and deletes the old caches. The page is never stale
+// meanwhile: while the network answers, the files come from the site
+// (revalidated, past the HTTP cache).
 //
 // Each start of the page is decided once, when it is asked for: if the site
 // answers the page within START_MS, the whole start comes from the site;
