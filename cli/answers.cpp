@@ -119,6 +119,12 @@ bool CaseReader::number(int option, float& value, std::string_view why) {
 bool CaseReader::yes_no(int option, bool& yes) {
     if (refusal_) return false;
     const std::string_view t = trimmed(text(option));
+    // The commonest cells, one letter, at once.
+    if (t.size() == 1 && (t[0] == 'y' || t[0] == 'Y' || t[0] == '1')) return yes = true;
+    if (t.size() == 1 && (t[0] == 'n' || t[0] == 'N' || t[0] == '0')) {
+        yes = false;
+        return true;
+    }
     for (std::string_view word : {"y", "yes", "true", "1"}) {
         if (same_text(t, word)) return yes = true;
     }
@@ -132,7 +138,7 @@ bool CaseReader::yes_no(int option, bool& yes) {
 }
 
 bool CaseReader::choice(int option, std::span<const std::string_view> items,
-                        std::string_view list_command, int& item, std::string_view why) {
+                        std::string_view list, int& item, std::string_view why, std::string_view after) {
     if (refusal_) return false;
     if (!given(option)) return missing(option, why);
     const std::string_view given_text = trimmed(text(option));
@@ -154,8 +160,10 @@ bool CaseReader::choice(int option, std::span<const std::string_view> items,
         }
     }
     return refuse(option, quoted(text(option))
-                              .append(" is not in the list (")
-                              .append(list_command)
+                              .append(" is not in the list (orbitry list ")
+                              .append(list)
+                              .append(after.empty() ? "" : " ")
+                              .append(after)
                               .append(")"));
 }
 

@@ -74,10 +74,10 @@ public:
     // around it dropped; anything else refused.
     bool yes_no(int option, bool& yes);
     // A choice from items, the list's items in order: its item number (from
-    // 1) or its text, in any case; blanks around it are dropped. list_command
-    // names the command that shows the list.
-    bool choice(int option, std::span<const std::string_view> items, std::string_view list_command,
-                int& item, std::string_view why = {});
+    // 1) or its text, in any case; blanks around it are dropped. list (and
+    // what follows it, after) names the `orbitry list` that shows them.
+    bool choice(int option, std::span<const std::string_view> items, std::string_view list, int& item,
+                std::string_view why = {}, std::string_view after = {});
 
     // Refusals that the calculators' own checks make; each returns false.
     bool refuse(int option, std::string message);

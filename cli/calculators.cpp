@@ -25,12 +25,6 @@ std::vector<std::string_view> views(const std::vector<std::string>& items) {
     return {items.begin(), items.end()};
 }
 
-// The command that shows a choice's list, for its refusal.
-std::string list_command(const Option& o, std::string_view after = {}) {
-    std::string command = "orbitry list " + std::string(o.list);
-    if (!after.empty()) command.append(" ").append(after);
-    return command;
-}
 
 // --- distance ---------------------------------------------------------------
 
@@ -119,8 +113,8 @@ std::optional<Refusal> tax(Answers answers, calc::ResultRows& rows) {
         r.refuse(kColonists, too_large_for_figures(CaseReader::quoted(r.text(kColonists))));
         return r.refusal();
     }
-    if (!r.choice(kGovernment, calc::kGovernments, list_command(kTaxOptions[kGovernment]), p.government) ||
-        !r.choice(kNativeRace, calc::kRaces, list_command(kTaxOptions[kNativeRace]), p.race))
+    if (!r.choice(kGovernment, calc::kGovernments, kTaxOptions[kGovernment].list, p.government) ||
+        !r.choice(kNativeRace, calc::kRaces, kTaxOptions[kNativeRace].list, p.race))
         return r.refusal();
     calc::tax_rows(p, rows);
     return std::nullopt;
@@ -199,15 +193,15 @@ bool component_key(CaseReader& r, int tech_option, int choice_option, int sub_ch
                    calc::SubChoice sub_choice, std::string_view why, int (*key_of)(int, int), int& key) {
     const std::vector<std::string> levels = calc::tech_level_list();
     int tech = 0;
-    if (!r.choice(tech_option, views(levels), list_command(kShipOptions[static_cast<std::size_t>(tech_option)]), tech,
+    if (!r.choice(tech_option, views(levels), kShipOptions[static_cast<std::size_t>(tech_option)].list, tech,
                   why))
         return false;
     int sub_item = 0;
     if (tech == sub_choice_tech) {
         const std::vector<std::string> items = calc::sub_choice_items(sub_choice);
         const std::string because = "at tech level " + std::to_string(sub_choice_tech);
-        const std::string command = list_command(kShipOptions[static_cast<std::size_t>(choice_option)]);
-        if (!r.choice(choice_option, views(items), command, sub_item, because)) return false;
+        const std::string_view list = kShipOptions[static_cast<std::size_t>(choice_option)].list;
+        if (!r.choice(choice_option, views(items), list, sub_item, because)) return false;
     }
     key = key_of(tech, sub_item);
     return true;
@@ -216,15 +210,16 @@ bool component_key(CaseReader& r, int tech_option, int choice_option, int sub_ch
 std::optional<Refusal> ship(Answers answers, calc::ResultRows& rows) {
     CaseReader r(answers);
     int race = 0;
-    if (!r.choice(kRace, views(calc::race_names()), list_command(kShipOptions[kRace]), race)) return r.refusal();
+    if (!r.choice(kRace, views(calc::race_names()), kShipOptions[kRace].list, race)) return r.refusal();
     int hull_item = 0;
-    const std::string hulls_command = list_command(kShipOptions[kHull], std::to_string(race));
-    if (!r.choice(kHull, views(calc::hull_names(race)), hulls_command, hull_item)) return r.refusal();
+    const std::string race_number = std::to_string(race);
+    if (!r.choice(kHull, views(calc::hull_names(race)), kShipOptions[kHull].list, hull_item, {}, race_number))
+        return r.refusal();
     calc::ShipCase s;
     s.hull = calc::hull_row(calc::first_row(race) + hull_item - 1);
     int engine = 0;
     const std::vector<std::string> levels = calc::tech_level_list();
-    if (!r.choice(kEngineTech, views(levels), list_command(kShipOptions[kEngineTech]), engine))
+    if (!r.choice(kEngineTech, views(levels), kShipOptions[kEngineTech].list, engine))
         return r.refusal();
     s.engine = calc::engine_entry(engine);
 

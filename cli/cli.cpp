@@ -125,7 +125,7 @@ std::optional<int> Run::read_columns(const Calculator& c, std::string_view names
             if (const auto near = nearest(name, header)) why.append(": did you mean ").append(*near).append("?");
             return usage_error(why);
         }
-        if (!(layout.values && column->text)) layout.chosen.push_back(*column);
+        if (!(layout.values && column->text_column)) layout.chosen.push_back(*column);
         at = end + 1;
     }
     return std::nullopt;

@@ -61,6 +61,8 @@ CsvReader::Parse CsvReader::quoted_field(std::size_t& i) {
         break;
     }
     spans_.push_back({begin, j, escapes});
+    if (std::memchr(b + begin, '\n', j - begin) != nullptr)
+        record_lines_ += static_cast<std::size_t>(std::count(b + begin, b + j, '\n'));
     i = j + 1;
     if (i < end_ && b[i] == '\r') {
         if (i + 1 < end_) {
@@ -80,6 +82,7 @@ CsvReader::Parse CsvReader::quoted_field(std::size_t& i) {
     }
     if (b[i] == '\n') {
         record_end_ = i + 1;
+        ++record_lines_;
         return Parse::complete;
     }
     bad_field_ = spans_.size();
@@ -102,11 +105,13 @@ CsvReader::Parse CsvReader::plain_field(std::size_t& i) {
     if (e > i && b[e - 1] == '\r') --e;
     spans_.push_back({i, e, false});
     record_end_ = j < end_ ? j + 1 : j;
+    record_lines_ += j < end_ ? 1 : 0;
     return Parse::complete;
 }
 
 CsvReader::Parse CsvReader::parse() {
     spans_.clear();
+    record_lines_ = 0;
     std::size_t i = pos_;
     for (;;) {
         const Parse p = i < end_ && buf_[i] == '"' ? quoted_field(i) : plain_field(i);
@@ -177,23 +182,38 @@ CsvReader::Status CsvReader::next() {
             return Status::too_long;
         }
         take_fields();
-        advance(record_end_);
+        // The record's line ends are counted as it is parsed.
+        pos_ = record_end_;
+        next_line_ += record_lines_;
         return Status::record;
     }
 }
 
+namespace {
+
+// Copies field as it is while nothing asks for quotes (digits and letters,
+// the most of any field, pass both tests at once); false when something does.
+template <char Separator>
+bool put_unquoted(char*& to, std::string_view field, char separator) {
+    const char sep = Separator != 0 ? Separator : separator;
+    for (char ch : field) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == static_cast<unsigned char>(sep) || (c <= '"' && (c == '"' || c == '\r' || c == '\n'))) return false;
+        *to++ = ch;
+    }
+    return true;
+}
+
+}  // namespace
+
 char* put_csv_field(char* to, std::string_view field, char separator) {
     auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    bool quote = !field.empty() && (blank(field.front()) || blank(field.back()));
-    // Copied as it is while nothing asks for quotes (digits and letters,
-    // the most of any field, pass both tests at once).
     char* const start = to;
-    for (std::size_t i = 0; i < field.size() && !quote; ++i) {
-        const auto c = static_cast<unsigned char>(field[i]);
-        quote = c == static_cast<unsigned char>(separator) || (c <= '"' && (c == '"' || c == '\r' || c == '\n'));
-        *to++ = field[i];
+    if (field.empty() || !(blank(field.front()) || blank(field.back()))) {
+        // A comma, the commonest separator, is a constant to compare with.
+        if (separator == ',' ? put_unquoted<','>(to, field, separator) : put_unquoted<0>(to, field, separator))
+            return to;
     }
-    if (!quote) return to;
     to = start;
     *to++ = '"';
     for (char c : field) {

@@ -71,6 +71,7 @@ private:
     std::size_t next_line_ = 1;  // the line the first unread byte is on
     std::size_t bad_field_ = 0;
     std::size_t record_end_ = 0;  // where the parsed record ends
+    std::size_t record_lines_ = 0;  // the line ends within it
     struct Span {
         std::size_t begin, end;
         bool escapes;  // a quoted field with doubled quotes to undo

@@ -20,12 +20,18 @@ enum class Format { text, csv, json };
 // read back as the same single-precision (or double) value, in fixed or E
 // notation, whichever is shorter ("1.2345679", "1.5e+30").
 void append_plain(std::string& out, calc::PlainKind kind, double value);
+// The shortest digits of a single (kind single) or double value, non-zero
+// and finite, as append_plain writes them, found through printf: the way
+// the Windows edition writes them.
+void append_shortest_by_printf(std::string& out, calc::PlainKind kind, double value);
 
 // One column of the output: a figure's plain value (for a name, its text),
 // or a number's text as printed (NAME_text).
 struct Column {
     std::size_t field = 0;
-    bool text = false;
+    bool text_column = false;  // NAME_text
+    bool text = false;         // written as the figure's text: NAME_text, or a name's value
+    calc::PlainKind kind = calc::PlainKind::whole;
 };
 
 // The column a header's name stands for among fields', if any.

@@ -71,7 +71,7 @@ bool list_lines(std::string_view what, std::span<const std::string_view> rest, F
         const std::optional<std::string_view> answer = rest[0];
         CaseReader reader(std::span(&answer, 1));
         int race = 0;
-        if (!reader.choice(0, items, "orbitry list races", race)) {
+        if (!reader.choice(0, items, "races", race)) {
             why = reader.refusal()->message;
             return false;
         }

@@ -3,7 +3,6 @@
 // own names refused), then each row read, answered and written as it
 // streams.
 #include <cerrno>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -262,16 +261,9 @@ int Run::sheet(const Calculator& c, const Settings& settings) {
         return Sheet(*this, c, settings, "standard input", s_.in, out).answer();
     }
     const std::string name(input);
-    // A folder is refused alike everywhere: POSIX opens it and fails the
-    // read, Windows refuses to open it at all.
-    std::error_code ignored;
-    if (std::filesystem::is_directory(name, ignored)) {
-        say("cannot read " + name + ": " + error_text(EISDIR));
-        return 2;
-    }
     InputFile file(name);
     if (file.fd() < 0) {
-        say("cannot open " + name + ": " + error_text(file.error()));
+        say((file.error() == EISDIR ? "cannot read " : "cannot open ") + name + ": " + error_text(file.error()));
         return 2;
     }
     FdSource source(file.fd());

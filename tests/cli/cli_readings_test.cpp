@@ -4,10 +4,13 @@
 // the refusals that name the word and the help.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "calculators.hpp"
+#include "format.hpp"
 #include "csv.hpp"
 #include "run.hpp"
 #include "streams.hpp"
@@ -229,4 +232,33 @@ TEST(Figures, TenMillionAlike) {
                        "--torpedo-tech", "2", "--torpedoes", "5000000"})
                   .out.find(" 5000000 torpedo(s) were built at a cost of  1E+07  MC."),
               std::string::npos);
+}
+
+// The Windows edition writes a plain value's shortest digits through
+// printf; they are the digits and the notation to_chars gives.
+TEST(Figures, ShortestDigitsThroughPrintfAsToChars) {
+    std::vector<double> values = {0.1, 1.5e30, 1e20, 123456790.0, 1.2345679, 0.017459426, 16777217.0, 1e-30,
+                                  3.4028234663852886e38, 1.17549435e-38, 1e15, 9.999999e14, 0.001, 100.5,
+                                  1e-5, 12345.678, 5e-324, 1.7976931348623157e308, 1e-308, 2.5e-7};
+    std::uint64_t seed = 19;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        const double mantissa = static_cast<double>(seed >> 11) / 9007199254740992.0;
+        const int exponent = static_cast<int>((seed >> 3) % 80) - 40;
+        values.push_back((i % 2 ? -1 : 1) * mantissa * std::pow(10.0, exponent));
+    }
+    for (const double v : values) {
+        if (v == 0) continue;
+        // A single's value, and a double's (the kind whole, past its whole numbers).
+        for (const auto kind : {orbitry::calc::PlainKind::single, orbitry::calc::PlainKind::whole}) {
+            const double value = kind == orbitry::calc::PlainKind::single ? static_cast<double>(static_cast<float>(v)) : v;
+            // Whole numbers are written as integers, by neither.
+            if (value == 0 || !std::isfinite(value) || (value == std::floor(value) && std::fabs(value) < 9.2e18))
+                continue;
+            std::string by_library, by_printf;
+            cli::append_plain(by_library, kind, value);
+            cli::append_shortest_by_printf(by_printf, kind, value);
+            EXPECT_EQ(by_printf, by_library) << value;
+        }
+    }
 }

@@ -87,10 +87,9 @@ TEST(CommandLine, AnythingElseNamesTheWordAndIsOneLineOfUsageAndStatus2) {
         EXPECT_FALSE(c.start) << w.args[0];
         EXPECT_EQ(c.status, 2) << w.args[0];
         EXPECT_EQ(c.out, "") << w.args[0];
-        EXPECT_EQ(c.err, "orbitry: \"" + w.refused +
-                             "\" is not an option or a command (orbitry --help)\n"
-                             "usage: orbitry [--help | --version]\n")
-            << w.args[0];
+        ASSERT_NE(c.refused, nullptr) << w.args[0];
+        EXPECT_EQ(c.refused, w.refused);
+        EXPECT_EQ(c.err, "usage: orbitry [--help | --version]\n") << w.args[0];
     }
 }
 
