@@ -25,29 +25,39 @@ const LOST_MS = 10000;  // a file of a start from the site that has not come by 
 
 // The program, for the cache and for a start from the site. Where the page
 // took its gzip copy (from a host that compresses nothing), that copy
-// inflated, if it has orbitry.wasm's length on the site; else orbitry.wasm
-// itself. Both revalidated, so a later visit costs a 304, not the wasm.
+// inflated as it comes, and failing at its end unless it has orbitry.wasm's
+// length on the site; else orbitry.wasm itself. Both revalidated, so a later
+// visit costs a 304, not the wasm. Answers once the headers are in.
 async function program() {
   const plain = () => fetch(new Request('orbitry.wasm', { cache: 'no-cache' }));
   const held = await fetch('orbitry.wasm', { cache: 'only-if-cached', mode: 'same-origin' }).catch(() => null);
   if (held?.ok || typeof DecompressionStream !== 'function') return plain();
-  try {
-    const [packed, head] = await Promise.all([fetch('orbitry.wasm.gz', { cache: 'no-cache' }),
-      fetch('orbitry.wasm', { method: 'HEAD', cache: 'no-cache' })]);
-    if (packed.ok && head.ok) {
-      const bytes = await new Response(packed.body.pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
-      if (bytes.byteLength === Number(head.headers.get('Content-Length'))) {
-        return new Response(bytes, { headers: { 'Content-Type': 'application/wasm' } });
-      }
-    }
-  } catch {
-    // the wasm itself, then
-  }
-  return plain();
+  const [packed, head] = await Promise.all([fetch('orbitry.wasm.gz', { cache: 'no-cache' }).catch(() => null),
+    fetch('orbitry.wasm', { method: 'HEAD', cache: 'no-cache' }).catch(() => null)]);
+  if (!packed?.ok || !head?.ok) return plain();
+  const expected = Number(head.headers.get('Content-Length'));
+  let length = 0;
+  const checked = new TransformStream({
+    transform(chunk, out) {
+      length += chunk.byteLength;
+      out.enqueue(chunk);
+    },
+    flush(out) {
+      if (length !== expected) out.error(new Error('orbitry.wasm.gz is not orbitry.wasm'));
+    },
+  });
+  return new Response(packed.body.pipeThrough(new DecompressionStream('gzip')).pipeThrough(checked),
+    { headers: { 'Content-Type': 'application/wasm' } });
 }
 
+// The program whole, for the cache: orbitry.wasm itself where its copy
+// turned out wrong.
+const programWhole = () => program()
+  .then((r) => r.arrayBuffer().then((bytes) => new Response(bytes, { status: r.status, headers: r.headers })))
+  .catch(() => fetch(new Request('orbitry.wasm', { cache: 'no-cache' })));
+
 self.addEventListener('install', (event) => {
-  const get = (file) => (file === 'orbitry.wasm' ? program() : fetch(new Request(file, { cache: 'no-cache' })));
+  const get = (file) => (file === 'orbitry.wasm' ? programWhole() : fetch(new Request(file, { cache: 'no-cache' })));
   event.waitUntil(caches.open(CACHE)
     .then((cache) => Promise.all(FILES.map((file) => get(file).then((response) => {
       if (!response.ok) throw new Error(`${file}: ${response.status}`);
