@@ -1,13 +1,15 @@
 // A case as a link, in headless chromium: the page opened at the address
 // `orbitry CALC ... --link URL` writes plays the case through the screens
 // and stops at the result window, which shows the rows the command line
-// gives for the same case; a fragment that cannot be played leaves the main
+// gives for the same case (the single file from a file too); a fragment that cannot be played leaves the main
 // menu as it is, with one plain notice and nothing typed; an answer the
 // screen asks again stops the play with the notice.
 //
 // node link_test.mjs --site DIR --orbitry PROGRAM
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { test, before, after } from 'node:test';
 import { launch, menuShown, serve } from './browser.mjs';
 
@@ -38,7 +40,11 @@ async function opened(url) {
   return page;
 }
 
-const screen = (page) => page.evaluate(() => window.orbitry.text());
+// The screen's rows from column 5, without a window's right-hand frame: as
+// the command line writes a case's rows.
+const rowsShown = async (page) => (await page.evaluate(() => window.orbitry.text()))
+  .map((r) => r.slice(4).replace(/[\s\u2500-\u257f]+$/, ''));
+const rowsOf = (args) => cli(args).split('\n').filter((r) => r !== '');
 const notice = (page) => page.$eval('#notice', (n) => (n.hidden ? null : n.querySelector('#notice-text').textContent));
 
 test('a link for each calculator plays its case to the result window the command line gives', async () => {
@@ -57,16 +63,22 @@ test('a link for each calculator plays its case to the result window the command
   ];
   for (const args of cases) {
     const link = cli([...args, '--link', `${server.url}/index.html`]).trim();
-    const rows = cli(args).split('\n').filter((r) => r !== '');
     const page = await opened(link);
     assert.equal(await page.evaluate(() => window.orbitry.case), 'played', link);
     assert.equal(await notice(page), null, link);
-    // Each row from column 5, without the window's right-hand frame.
-    const shown = (await screen(page)).map((r) => r.slice(4).replace(/[\s\u2500-\u257f]+$/, ''));
-    for (const row of rows) assert.ok(shown.includes(row), `${link}: no row "${row}" in\n${shown.join('\n')}`);
+    const shown = await rowsShown(page);
+    for (const row of rowsOf(args)) assert.ok(shown.includes(row), `${link}: no row "${row}" in\n${shown.join('\n')}`);
     assert.ok(shown.includes('Press any key to continue...'), link);
     await page.close();
   }
+  // The single file, opened from a file, plays the same fragment.
+  const args = cases[2];
+  const fragment = cli([...args, '--link', 'https://example.org/']).trim().replace('https://example.org/', '');
+  const page = await opened(`${pathToFileURL(path.join(site, 'orbitry.html'))}${fragment}`);
+  assert.equal(await page.evaluate(() => window.orbitry.case), 'played');
+  const shown = await rowsShown(page);
+  for (const row of rowsOf(args)) assert.ok(shown.includes(row), row);
+  await page.close();
 });
 
 test('a fragment that cannot be played leaves the main menu untouched, with one plain notice', async () => {
