@@ -164,7 +164,7 @@ export function readCase(fragment) {
 
 // The keys (KeyboardEvent.key names) that take step where focus (the
 // description's, devices/web/description_json.hpp) stands, or null when the
-// screen does not ask what the step answers. A list's item is reached by
+// screen does not ask what the step answers (or has no room for its answer). A list's item is reached by
 // the fewer presses of Down or Up (its lists wrap round), then Enter.
 export function keysFor(step, focus) {
   if (!focus) return null;
@@ -174,6 +174,6 @@ export function keysFor(step, focus) {
     const presses = down <= focus.count - down ? Array(down).fill('ArrowDown') : Array(focus.count - down).fill('ArrowUp');
     return [...presses, 'Enter'];
   }
-  if (focus.kind !== 'prompt') return null;
+  if (focus.kind !== 'prompt' || (focus.room > 0 && step.typed.length > focus.room)) return null;
   return [...step.typed, 'Enter'];
 }

@@ -65,7 +65,7 @@ function advance() {
   }
   const keys = keysFor(play.steps[play.next], focus);
   if (!keys) {
-    stop('the screens ask otherwise');
+    stop('the screens ask for something else than its next answer');
     return;
   }
   play.asked = focus.kind === 'prompt' ? focus : null;

@@ -86,7 +86,8 @@ test("a step's keys: the fewer of Down or Up to the item, then Enter; a prompt's
   assert.deepEqual(keysFor({ item: 1 }, list(5, 6)), ['ArrowDown', 'ArrowDown', 'Enter']);  // round the end
   assert.deepEqual(keysFor({ item: 3 }, list(5, 6)), ['ArrowUp', 'ArrowUp', 'Enter']);
   assert.deepEqual(keysFor({ item: 3 }, list(3, 9)), ['Enter']);
-  assert.deepEqual(keysFor({ typed: '-4' }, { kind: 'prompt' }), ['-', '4', 'Enter']);
+  assert.deepEqual(keysFor({ typed: '-4' }, { kind: 'prompt', room: 2 }), ['-', '4', 'Enter']);
+  assert.equal(keysFor({ typed: '-40' }, { kind: 'prompt', room: 2 }), null);
   // What the screen does not ask for.
   assert.equal(keysFor({ item: 3 }, { kind: 'prompt' }), null);
   assert.equal(keysFor({ typed: '1' }, list(1, 6)), null);
