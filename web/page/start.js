@@ -77,6 +77,8 @@ window.orbitry = {
   attributes: () => screenAttributes(),
   // Where prompted input types, and whether the cursor shows.
   cursor: () => screenCursor(),
+  // What the program says the screen shows (devices/web/description_json.hpp).
+  description: () => JSON.parse(program.mod.UTF8ToString(program.mod._orbitry_description())),
   // Every tone so far.
   tones: () => tonesPlayed(),
   // The canvas frames drawn so far.
