@@ -5,7 +5,7 @@
 // the page.
 import { show, setBlinks, cellWidth, framesDrawn } from './drawing.js';
 import { coarse, followFocus, layOut, shownView, watchRoom } from './room.js';
-import { description, describedAs } from './described.js';
+import { describedAs } from './described.js';
 import { holdWaits, program, resumeWaits, screenAttributes, screenCursor, screenRows, sleepFor, waitFor, waiting, wake } from './program.js';
 import { audioNow, hushAudio, play, resumeAudio, tonesPlayed, unlockAudio } from './sound.js';
 import { announce, described, settled } from './reading.js';
@@ -85,9 +85,8 @@ window.orbitry = {
   attributes: () => screenAttributes(),
   // Where prompted input types, and whether the cursor shows.
   cursor: () => screenCursor(),
-  // The program's description of the screen last shown: its windows, the
-  // active one, the focus, row 25's message, what was heard with it.
-  description: () => structuredClone(description()),
+  // What the program says the screen shows (devices/web/description_json.hpp).
+  description: () => JSON.parse(program.mod.UTF8ToString(program.mod._orbitry_description())),
   // What the room shows: "window" (the active window, across a phone held
   // upright) or "screen" (the whole screen).
   get view() {

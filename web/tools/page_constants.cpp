@@ -12,14 +12,14 @@
 #include "page_keys.hpp"
 
 int main() {
-    namespace web = orbitry::kit::web;
+    namespace web = orbitry::devices::web;
     std::printf("// The values the page shares with the program, printed from the program's\n"
                 "// headers by web/tools/page_constants.cpp at build time.\n");
     std::printf("export const COLS = %d;\n", orbitry::kit::kCols);
     std::printf("export const ROWS = %d;\n", orbitry::kit::kRows);
     std::printf("export const HELD_KEYS = %zu;\n", orbitry::kit::kHeldKeys);
     std::printf("export const QUEUE_LIMIT = %zu;\n", orbitry::kit::kQueueLimit);
-    std::printf("export const BLINK_PHASE_MS = %lld;\n", static_cast<long long>(orbitry::kit::BlinkPhase::kPhaseMs));
+    std::printf("export const BLINK_PHASE_MS = %lld;\n", static_cast<long long>(orbitry::devices::common::BlinkPhase::kPhaseMs));
     std::printf("export const MAX_CELL = %d;\n", web::kMaxCellWidth);
     std::printf("export const PALETTE = Object.freeze([");
     for (std::size_t i = 0; i < web::kPaletteRgb.size(); ++i) {
