@@ -223,6 +223,11 @@ test('the focus starts on the program; F2 reaches the page\'s controls, with a r
   await expectSameAsScripted(page, []);
   // The hint says which key.
   assert.match(await page.$eval('#hint', (h) => h.textContent), /F2/);
+  // A click on the screen brings the focus back to the program as well.
+  await page.focus('#copy');
+  const { x, y } = await cellPoint(page, 1, 1);
+  await page.mouse.click(x, y);
+  assert.equal((await focused()).id, 'screen');
   await page.close();
 });
 

@@ -135,7 +135,13 @@ function pointer(e, pressed) {
 }
 
 canvas.addEventListener('mousemove', (e) => program.mod && pointer(e, 0));
-canvas.addEventListener('pointerdown', (e) => touched(e.pointerType !== 'mouse'));
+// A press on the screen is the program's: the focus comes back to it (the
+// press itself takes no focus, mousedown's default being kept off), but for
+// the touch keyboard's field, which stays up.
+canvas.addEventListener('pointerdown', (e) => {
+  touched(e.pointerType !== 'mouse');
+  if (document.activeElement !== typing) focusProgram();
+});
 canvas.addEventListener('mousedown', (e) => {
   if (!program.mod) return;
   e.preventDefault();
