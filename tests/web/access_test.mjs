@@ -198,7 +198,7 @@ test('the live region: the latest state once still, items with their place, a pr
 // --- the keyboard reaches the page's controls and comes back -------------------------------
 
 test('the focus starts on the program; F2 reaches the page\'s controls, with a ring, and comes back; the text copy stays hidden', async () => {
-  const page = await openMenu();
+  const page = await openMenu(DESKTOP);
   const focused = () => page.evaluate(() => {
     const el = document.activeElement;
     const style = getComputedStyle(el);
@@ -221,8 +221,14 @@ test('the focus starts on the program; F2 reaches the page\'s controls, with a r
   assert.notEqual((await focused()).id, 'copy');
   assert.equal(await page.evaluate(() => window.orbitry.tones().length), tones, 'the program heard no key');
   await expectSameAsScripted(page, []);
-  // The hint says which key.
+  // The hint says which key, shown beside the screen where it leaves room.
   assert.match(await page.$eval('#hint', (h) => h.textContent), /F2/);
+  const hint = await page.evaluate(() => {
+    const nav = document.getElementById('controls');
+    return { shown: getComputedStyle(nav).opacity === '1', right: nav.getBoundingClientRect().right,
+      screen: document.getElementById('screen').getBoundingClientRect().left };
+  });
+  assert.ok(hint.shown && hint.right <= hint.screen, JSON.stringify(hint));
   // A click on the screen brings the focus back to the program as well.
   await page.focus('#copy');
   const { x, y } = await cellPoint(page, 1, 1);

@@ -17,9 +17,8 @@ const viewButton = document.getElementById('view');
 const controls = document.getElementById('controls');
 export const coarse = window.matchMedia('(pointer: coarse)');
 
-// The hint to the page's controls shows where the screen leaves it room.
-const HINT_BESIDE = 200;
-const HINT_BELOW = 28;
+// The hint to the page's controls keeps this clear of the screen (CSS pixels).
+const HINT_GAP = 8;
 
 // shown: 'screen' or 'window', as laid out; wanted: whether the player lets
 // the room follow the window; active: the window it follows.
@@ -54,8 +53,12 @@ export function layOut() {
   const scale = followed ? followed.frame.width / width : 1;
   frame.style.transform = followed ?
     `translate(${followed.frame.left - left}px, ${followed.frame.top - top}px) scale(${scale})` : '';
-  controls.classList.toggle('roomy', !touch &&
-    (window.innerWidth - width >= 2 * HINT_BESIDE || window.innerHeight - height >= 2 * HINT_BELOW));
+  // The hint shows where it fits beside or below the screen (its box is
+  // laid out there whether shown or not).
+  const beside = (window.innerWidth - width) / 2 - HINT_GAP;
+  const below = (window.innerHeight - height) / 2 - HINT_GAP;
+  const fits = controls.offsetWidth <= beside || controls.offsetHeight <= below;
+  controls.classList.toggle('roomy', !touch && fits);
   // What blinks is laid out in the frame's own pixels, which the transform
   // scales on to the device's.
   const shown = (place.frame.width * ratio) / place.canvas.width;
