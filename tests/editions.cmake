@@ -1,0 +1,30 @@
+# The web page's and the Windows console's tests, from the terminal
+# edition's CTest: each edition is built once, in the folder its preset
+# names (`make test` builds them, and passes those folders here as
+# ORBITRY_WEB_BUILD and ORBITRY_WINDOWS_BUILD through the release preset),
+# and the tests drive what was built there. A test whose edition was not
+# built, or whose tools are missing, reports itself skipped (exit 77).
+
+# The scripted device's screens for the same steps as the browser's, which
+# the browser tests compare the page's cells with.
+add_executable(orbitry_script_dump ${PROJECT_SOURCE_DIR}/tests/web/script_dump.cpp)
+target_link_libraries(orbitry_script_dump PRIVATE orbitry_shell orbitry_scripted orbitry_web)
+
+# The browser and wine run on the build machine: a cross build (the Windows
+# edition's own) leaves them to the native build.
+if(CMAKE_CROSSCOMPILING)
+  return()
+endif()
+set(ORBITRY_WEB_BUILD "" CACHE PATH "The web edition's build folder, for the browser tests (the web preset's)")
+set(ORBITRY_WINDOWS_BUILD "" CACHE PATH "The Windows edition's build folder, for the wine tests (the windows preset's)")
+
+# Headless chromium drives the page (tests/web/run.sh).
+add_test(NAME web_browser
+  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/web/run.sh ${PROJECT_SOURCE_DIR} "${ORBITRY_WEB_BUILD}"
+    $<TARGET_FILE:orbitry_script_dump>)
+set_tests_properties(web_browser PROPERTIES LABELS web TIMEOUT 900 SKIP_RETURN_CODE 77)
+
+# The test programs and orbitry.exe under wine (tests/wine/run.sh).
+add_test(NAME windows
+  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/wine/run.sh ${PROJECT_SOURCE_DIR} "${ORBITRY_WINDOWS_BUILD}")
+set_tests_properties(windows PROPERTIES LABELS windows TIMEOUT 1500 SKIP_RETURN_CODE 77)
