@@ -18,11 +18,15 @@ endif()
 set(ORBITRY_WEB_BUILD "" CACHE PATH "The web edition's build folder, for the browser tests (the web preset's)")
 set(ORBITRY_WINDOWS_BUILD "" CACHE PATH "The Windows edition's build folder, for the wine tests (the windows preset's)")
 
-# Headless chromium drives the page (tests/web/run.sh).
-add_test(NAME web_browser
-  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/web/run.sh ${PROJECT_SOURCE_DIR} "${ORBITRY_WEB_BUILD}"
-    $<TARGET_FILE:orbitry_script_dump>)
-set_tests_properties(web_browser PROPERTIES LABELS web TIMEOUT 900 SKIP_RETURN_CODE 77)
+# Headless chromium drives the page (tests/web/run.sh): web_screens
+# compares its screens with the scripted device's, web_app tests it as a
+# web app.
+foreach(which screens app)
+  add_test(NAME web_${which}
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/web/run.sh ${PROJECT_SOURCE_DIR} "${ORBITRY_WEB_BUILD}"
+      $<TARGET_FILE:orbitry_script_dump> ${which})
+  set_tests_properties(web_${which} PROPERTIES LABELS web TIMEOUT 900 SKIP_RETURN_CODE 77)
+endforeach()
 
 # The test programs and orbitry.exe under wine (tests/wine/run.sh).
 add_test(NAME windows

@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # The browser tests: drive the web edition built in WEB_BUILD_DIR (the web
-# preset's folder, which `make test` builds) in headless chromium
-# (browser_test.mjs, the screens against the scripted device's;
-# webapp_test.mjs, the page as a web app). Exits 77, which CTest reports as
-# skipped, when the edition was not built or a tool they need is missing.
-# Usage: run.sh SOURCE_DIR WEB_BUILD_DIR SCRIPT_DUMP
+# preset's folder, which `make test` builds) in headless chromium: TEST is
+# `screens` (browser_test.mjs, the screens against the scripted device's)
+# or `app` (webapp_test.mjs, the page as a web app); each has a browser and
+# a server of its own, so both may run at once. Exits 77, which CTest
+# reports as skipped, when the edition was not built or a tool they need is
+# missing.
+# Usage: run.sh SOURCE_DIR WEB_BUILD_DIR SCRIPT_DUMP TEST
 set -euo pipefail
 source_dir=$1
 build=$2
 dump=$3
+which=$4
 tests="$source_dir/tests/web"
 
-skip() { echo "web_browser: skipped: $*"; exit 77; }
+skip() { echo "web $which: skipped: $*"; exit 77; }
 [ -n "$build" ] && [ -s "$build/site/orbitry.wasm" ] && [ -s "$build/orbitry.html" ] ||
     skip "no web edition built${build:+ in $build} (make web)"
 command -v node >/dev/null || skip "no node"
@@ -19,5 +22,8 @@ chromium=${CHROMIUM:-$(command -v chromium || echo /usr/bin/chromium)}
 [ -x "$chromium" ] || skip "no chromium (Debian package chromium)"
 [ -d "$tests/node_modules/puppeteer-core" ] || skip "no puppeteer-core: run npm ci in tests/web"
 
-CHROMIUM="$chromium" node "$tests/browser_test.mjs" --site "$build/site" --single "$build/orbitry.html" --dump "$dump"
-CHROMIUM="$chromium" node "$tests/webapp_test.mjs" --site "$build/site" --dump "$dump"
+case "$which" in
+    screens) CHROMIUM="$chromium" node "$tests/browser_test.mjs" --site "$build/site" --single "$build/orbitry.html" --dump "$dump" ;;
+    app) CHROMIUM="$chromium" node "$tests/webapp_test.mjs" --site "$build/site" --dump "$dump" ;;
+    *) echo "run.sh: TEST is screens or app, not \"$which\"" >&2; exit 2 ;;
+esac
