@@ -29,7 +29,7 @@ run: build
 test-packages:
 	bash tests/debian-packages.sh core
 	@if command -v emcmake >/dev/null 2>&1 && command -v npm >/dev/null 2>&1 && \
-	    [ ! -d tests/web/node_modules/puppeteer-core ]; then \
+	    { [ ! -d tests/web/node_modules/puppeteer-core ] || [ ! -d tests/web/node_modules/axe-core ]; }; then \
 	  echo "npm ci in tests/web (the browser tests' packages)"; \
 	  (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error) || \
 	    echo "npm ci failed: the browser tests will report themselves skipped"; \

@@ -15,7 +15,7 @@
 
 namespace {
 
-using orbitry::kit::FrameWriter;
+using orbitry::devices::terminal::FrameWriter;
 using orbitry::kit::Screen;
 
 constexpr int kRounds = 2000;
@@ -48,12 +48,12 @@ bool menu_shown(const Screen& s) { return s.at(14, 23).ch == 'S' && s.at(14, 24)
 }  // namespace
 
 int main() {
-    orbitry::kit::ScriptedDevice dev;
+    orbitry::devices::script::ScriptedDevice dev;
     dev.ext(orbitry::kit::keys::kDown);  // one Down, then the script ends
     orbitry::kit::Console con(dev);
     try {
         orbitry::shell::MAINMENU(con);
-    } catch (const orbitry::kit::ScriptEnd&) {
+    } catch (const orbitry::kit::RunEnded&) {
     }
     const std::vector<Screen>& frames = dev.frames();
     std::size_t menu = 0;

@@ -19,6 +19,11 @@ void open_window(kit::Console& con, const kit::Rect& inside, std::string_view ti
     kit::draw_window(con, inside, look);
 }
 
+void open_result_window(kit::Console& con, const kit::Rect& inside, std::string_view title) {
+    open_window(con, inside, title);
+    con.heard(kit::Heard::result_opened);
+}
+
 void open_input_screen(kit::Console& con, std::string_view title_line, int bottom,
                        std::string_view window_title) {
     con.set_colours(Colour::cyan, Colour::blue);

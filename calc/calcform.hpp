@@ -64,6 +64,10 @@ void open_input_screen(kit::Console& con, std::string_view title_line, int botto
 // light grey, exploding, with a shadow and title.
 void open_window(kit::Console& con, const kit::Rect& inside, std::string_view title);
 
+// open_window for a window of results: heard as a result opening, so that
+// a player who does not see it is told.
+void open_result_window(kit::Console& con, const kit::Rect& inside, std::string_view title);
+
 // Print a results window's rows, the first at row top: each row located at
 // its column and its items printed one by one as the rows hold them (masked
 // items without the fit test); an empty row is skipped. Returns the row

@@ -19,7 +19,7 @@ void show_results(kit::Console& con, const DefenseCase& planet) {
     con.set_colours(Colour::cyan, Colour::blue);
     con.cls();
     con.set_colours(Colour::black, Colour::bright_white);
-    open_window(con, {14, 5, 20, 65}, "Planet Defenses");
+    open_result_window(con, {14, 5, 20, 65}, "Planet Defenses");
     ResultRows rows(kDefenseFields);
     defense_rows(planet, rows);
     const int after = print_result_rows(con, rows, 14);

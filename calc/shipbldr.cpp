@@ -123,7 +123,7 @@ Torpedoes ask_torpedoes(kit::Console& con, const ShipPrice& price) {
     Torpedoes t;
     open_window(con, {7, 10, 10, 78}, "Torpedos");
     con.locate(8, 11);
-    t.answer = con.input_string(kTorpedoQuestion, true);
+    t.answer = con.input_string(kTorpedoQuestion, true, kit::Takes::yes_no);
     con.locate(9, 11);
     if (builds_torpedoes(t.answer))
         t.count = ask_fitting(con, kCountQuestion,
@@ -136,7 +136,7 @@ Torpedoes ask_torpedoes(kit::Console& con, const ShipPrice& price) {
 // (the screen is not cleared first).
 void show_ship(kit::Console& con, const Picks& picks, const Torpedoes& torpedoes) {
     con.set_colours(Colour::black, Colour::bright_white);
-    open_window(con, {3, 4, 21, 60}, "The Ship");
+    open_result_window(con, {3, 4, 21, 60}, "The Ship");
     ResultRows rows(kShipFields);
     ship_rows(ShipCase{picks.hull, picks.engine, picks.beam, picks.torpedo,
                        builds_torpedoes(torpedoes.answer), torpedoes.count},

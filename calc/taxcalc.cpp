@@ -48,7 +48,7 @@ void show_results(kit::Console& con, const TaxCase& planet) {
     con.set_colours(Colour::cyan, Colour::blue);
     con.cls();
     con.set_colours(Colour::black, Colour::bright_white);
-    open_window(con, {7, 5, 19, 65}, "Planet Results");
+    open_result_window(con, {7, 5, 19, 65}, "Planet Results");
     ResultRows rows(kTaxFields);
     tax_rows(planet, rows);
     const int after = print_result_rows(con, rows, 7);

@@ -26,7 +26,7 @@ void show_results(kit::Console& con, const TravelCase& trip) {
     con.set_colours(Colour::cyan, Colour::blue);
     con.cls();
     con.set_colours(Colour::black, Colour::bright_white);
-    open_window(con, {6, 5, 20, 65}, "Distances & Times");
+    open_result_window(con, {6, 5, 20, 65}, "Distances & Times");
     ResultRows rows(kTravelFields);
     travel_rows(trip, rows);
     const int after = print_result_rows(con, rows, 6);
@@ -56,7 +56,7 @@ void TRAVCALC(kit::Console& con) {
         // Asked once, taken as it comes: only exactly "y" or "Y" counts.
         con.locate(10, 20);
         const std::string accelerators =
-            con.input_string("Do you have Gravitonic Accelerators? (y/n) ", false);
+            con.input_string("Do you have Gravitonic Accelerators? (y/n) ", false, kit::Takes::yes_no);
         const float speed = speed_factor(accelerators);
 
         show_results(con, TravelCase{start_x, start_y, end_x, end_y, warp, speed});

@@ -2,7 +2,9 @@
 // numbers and texts, the lists' items by number or text.
 #include "answers.hpp"
 
+#include <array>
 #include <cctype>
+#include <utility>
 
 #include "inputline.hpp"
 
@@ -27,7 +29,35 @@ bool same_text(std::string_view a, std::string_view b) {
     return true;
 }
 
+// The words the screens' lists misspell, and their right spelling, which
+// the command line takes as well.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kRespelt = {{
+    {"Fuedal", "Feudal"},
+    {"Facist", "Fascist"},
+    {"Fedaration", "Federation"},
+    {"Confedration", "Confederation"},
+}};
+
+// Whether text names item, as the list spells it or with its word spelt right.
+bool names_item(std::string_view text, std::string_view item) {
+    if (same_text(text, item)) return true;
+    for (const auto& [wrong, right] : kRespelt) {
+        const std::size_t at = item.find(wrong);
+        if (at == std::string_view::npos) continue;
+        std::string respelt(item);
+        respelt.replace(at, wrong.size(), right);
+        if (same_text(text, respelt)) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+std::string option_help(const Option& o) {
+    std::string help(o.help);
+    if (const std::size_t at = help.find("{}"); at != std::string::npos) help.replace(at, 2, o.range);
+    return help;
+}
 
 bool CaseReader::given(int option) const {
     return answers_[static_cast<std::size_t>(option)].has_value();
@@ -86,17 +116,29 @@ bool CaseReader::number(int option, float& value, std::string_view why) {
     return number_part(option, {}, text(option), value);
 }
 
-bool CaseReader::answer_text(int option, std::string& value) {
+bool CaseReader::yes_no(int option, bool& yes) {
     if (refusal_) return false;
-    kit::StringLine line = kit::parse_string_line(text(option));
-    if (line.verdict != kit::LineVerdict::ok)
-        return refuse(option, quoted(text(option)).append(" is not one answer (Redo from start)"));
-    value = std::move(line.value);
-    return true;
+    const std::string_view t = trimmed(text(option));
+    // The commonest cells, one letter, at once.
+    if (t.size() == 1 && (t[0] == 'y' || t[0] == 'Y' || t[0] == '1')) return yes = true;
+    if (t.size() == 1 && (t[0] == 'n' || t[0] == 'N' || t[0] == '0')) {
+        yes = false;
+        return true;
+    }
+    for (std::string_view word : {"y", "yes", "true", "1"}) {
+        if (same_text(t, word)) return yes = true;
+    }
+    for (std::string_view word : {"n", "no", "false", "0"}) {
+        if (same_text(t, word)) {
+            yes = false;
+            return true;
+        }
+    }
+    return refuse(option, quoted(text(option)).append(" is not yes or no (y, yes, true, 1; n, no, false, 0)"));
 }
 
 bool CaseReader::choice(int option, std::span<const std::string_view> items,
-                        std::string_view list_command, int& item, std::string_view why) {
+                        std::string_view list, int& item, std::string_view why, std::string_view after) {
     if (refusal_) return false;
     if (!given(option)) return missing(option, why);
     const std::string_view given_text = trimmed(text(option));
@@ -111,15 +153,17 @@ bool CaseReader::choice(int option, std::span<const std::string_view> items,
         }
     } else {
         for (std::size_t i = 0; i < items.size(); ++i) {
-            if (same_text(given_text, items[i])) {
+            if (names_item(given_text, items[i])) {
                 item = static_cast<int>(i) + 1;
                 return true;
             }
         }
     }
     return refuse(option, quoted(text(option))
-                              .append(" is not in the list (")
-                              .append(list_command)
+                              .append(" is not in the list (orbitry list ")
+                              .append(list)
+                              .append(after.empty() ? "" : " ")
+                              .append(after)
                               .append(")"));
 }
 

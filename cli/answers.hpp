@@ -10,14 +10,35 @@
 
 namespace orbitry::cli {
 
-// One option of a calculator: --name on the command line, name in a sheet's
-// header.
+// What an option's answer is: how the command line and a sheet read it and
+// what completes it.
+enum class Takes {
+    number,  // a number typed at the screen's prompt
+    point,   // X,Y: two numbers
+    choice,  // an item of a list, by number or text (list: `orbitry list` names it)
+    yes_no,  // a question's answer: a switch on the command line, y/yes/... in a sheet
+    // The options beside a case's fields:
+    word,    // one of the words in list, written "a|b|c"
+    file,    // a file's name, or - for standard input
+    names,   // names separated by commas
+    flag,    // a switch
+};
+
+// One field of a calculator's case: --name on the command line, name in a
+// sheet's header. Its usage, its refusals, the manual and the completion
+// all read it from here.
 struct Option {
     std::string_view name;
     std::string_view value;  // what its value is, for the usage ("R"); empty for a switch
-    std::string_view help;   // what it answers, for the usage
+    std::string_view help;   // what it answers, for the usage; "{}" stands for the range
     bool required = false;   // every case needs it (others only some, or none)
+    Takes takes = Takes::number;
+    std::string_view range = {};  // the screen's limits, as a refusal names them
+    std::string_view list = {};   // for a choice: the list that offers its items
 };
+
+// The usage's text of what an option answers: its help with the range in place.
+std::string option_help(const Option& o);
 
 // The answers of one case, one for each option of its calculator, empty
 // where the option was not given. A switch given on the command line is the
@@ -49,14 +70,14 @@ public:
     bool number(int option, float& value, std::string_view why = {});
     // As number, for a part of an answer (the X of "X,Y"), named part.
     bool number_part(int option, std::string_view part, std::string_view text, float& value);
-    // A text answered at a prompt, read by prompted input's rules for a
-    // string (a quoted text, or up to a comma with trailing blanks dropped).
-    bool answer_text(int option, std::string& value);
+    // A yes or no: y, yes, true, 1 or n, no, false, 0 in any case, blanks
+    // around it dropped; anything else refused.
+    bool yes_no(int option, bool& yes);
     // A choice from items, the list's items in order: its item number (from
-    // 1) or its text, in any case; blanks around it are dropped. list_command
-    // names the command that shows the list.
-    bool choice(int option, std::span<const std::string_view> items, std::string_view list_command,
-                int& item, std::string_view why = {});
+    // 1) or its text, in any case; blanks around it are dropped. list (and
+    // what follows it, after) names the `orbitry list` that shows them.
+    bool choice(int option, std::span<const std::string_view> items, std::string_view list, int& item,
+                std::string_view why = {}, std::string_view after = {});
 
     // Refusals that the calculators' own checks make; each returns false.
     bool refuse(int option, std::string message);

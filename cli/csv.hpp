@@ -13,7 +13,7 @@
 
 namespace orbitry::cli {
 
-// Reads records: fields separated by commas, a record ended by a line feed
+// Reads records: fields separated by commas (or another separator), a record ended by a line feed
 // (a carriage return before it is dropped) or by the end of the input. A
 // field in double quotes may hold commas, line ends and doubled quotes; a
 // quote inside a field that does not begin with one is an ordinary
@@ -32,13 +32,14 @@ public:
         read_error, // the source failed; error() says why
     };
 
-    explicit CsvReader(ByteSource& in);
+    explicit CsvReader(ByteSource& in, char separator = ',');
 
     Status next();
     // The fields of the last record, valid until the next call of next().
     std::span<const std::string_view> fields() const { return fields_; }
-    // The last record's number, counted from 1 (a header is record 1).
-    std::size_t record() const { return record_; }
+    // The line the last record begins on, counted from 1 (a header is on
+    // line 1; a quoted cell may hold line ends).
+    std::size_t line() const { return line_; }
     // The field (from 1) at which a malformed record went wrong.
     std::size_t bad_field() const { return bad_field_; }
     // What was wrong with a malformed record.
@@ -48,10 +49,14 @@ public:
     int error() const { return in_.error(); }
 
 private:
-    enum class Parse { complete, need_more, malformed };
+    enum class Parse { complete, next_field, need_more, malformed };
     Parse parse();
     bool fill();  // more input after what is unread; false at the end or on an error
     void skip_line();
+    Parse quoted_field(std::size_t& i);
+    Parse plain_field(std::size_t& i);
+    void take_fields();
+    void advance(std::size_t to);  // the unread bytes begin at to; lines counted
 
     ByteSource& in_;
     std::vector<char> buf_;
@@ -61,9 +66,12 @@ private:
     bool failed_ = false;
     bool first_ = true;
     bool unclosed_ = false;
-    std::size_t record_ = 0;
+    char separator_;
+    std::size_t line_ = 0;
+    std::size_t next_line_ = 1;  // the line the first unread byte is on
     std::size_t bad_field_ = 0;
     std::size_t record_end_ = 0;  // where the parsed record ends
+    std::size_t record_lines_ = 0;  // the line ends within it
     struct Span {
         std::size_t begin, end;
         bool escapes;  // a quoted field with doubled quotes to undo
@@ -73,11 +81,17 @@ private:
 };
 
 // Appends field to out as a CSV field: in double quotes (inner quotes
-// doubled) when it holds a comma, a quote, a line end or a blank at either
-// end; as it is otherwise.
-void append_csv_field(std::string& out, std::string_view field);
+// doubled) when it holds the separator, a quote, a line end or a blank or
+// tab at either end; as it is otherwise.
+void append_csv_field(std::string& out, std::string_view field, char separator = ',');
 // The same written at to, which has room for 2 x field's size + 2 bytes;
 // returns the end.
-char* put_csv_field(char* to, std::string_view field);
+char* put_csv_field(char* to, std::string_view field, char separator = ',');
+
+// Whether text is well-formed UTF-8 (no overlong forms, surrogates or
+// values past U+10FFFF).
+bool is_utf8(std::string_view text);
+// Appends Latin-1 text to out as UTF-8.
+void latin1_to_utf8(std::string_view text, std::string& out);
 
 }  // namespace orbitry::cli

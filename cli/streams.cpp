@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #ifdef _WIN32
 #include <io.h>
@@ -25,11 +26,19 @@ long system_write(int fd, const char* from, std::size_t size) {
     return _write(fd, from, static_cast<unsigned>(size > 1u << 30 ? 1u << 30 : size));
 }
 int system_open(const char* path) { return _open(path, _O_RDONLY | _O_BINARY); }
+bool system_is_folder(const char* path) {
+    struct _stat64 st {};
+    return _stat64(path, &st) == 0 && (st.st_mode & _S_IFDIR) != 0;
+}
 void system_close(int fd) { _close(fd); }
 #else
 long system_read(int fd, char* into, std::size_t room) { return ::read(fd, into, room); }
 long system_write(int fd, const char* from, std::size_t size) { return ::write(fd, from, size); }
 int system_open(const char* path) { return ::open(path, O_RDONLY | O_CLOEXEC); }
+bool system_is_folder(const char* path) {
+    struct stat st {};
+    return ::stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
 void system_close(int fd) { ::close(fd); }
 #endif
 
@@ -63,6 +72,12 @@ bool FdSink::write(std::string_view text) {
 }
 
 InputFile::InputFile(const std::string& path) {
+    // A folder is refused alike everywhere: POSIX opens it and fails the
+    // read, Windows refuses to open it at all.
+    if (system_is_folder(path.c_str())) {
+        error_ = EISDIR;
+        return;
+    }
     fd_ = system_open(path.c_str());
     if (fd_ < 0) error_ = errno;
 }

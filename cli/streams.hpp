@@ -56,7 +56,8 @@ private:
 // A file opened for reading, closed at the end of its life.
 class InputFile {
 public:
-    // Opens path; on failure fd() is -1 and error() says why.
+    // Opens path; on failure fd() is -1 and error() says why (EISDIR for a
+    // folder, on every system).
     explicit InputFile(const std::string& path);
     ~InputFile();
     InputFile(const InputFile&) = delete;

@@ -44,16 +44,17 @@ constexpr std::string_view kHelpKeys =
 
 CommandLine read_command_line(int argc, const char* const* argv, const kit::EditionHelp& help) {
     if (argc <= 1) return {};
-    if (argc == 2) {
-        const std::string_view arg = argv[1];
-        if (arg == "--version") return {false, std::string(kVersion), {}, 0};
-        if (arg == "--help") {
-            std::string text(kUsage);
-            text.append(kCommandsUsage).append(kHelpTitle).append(help.start).append(kHelpKeys).append(help.closing);
-            return {false, text, {}, 0};
-        }
+    const std::string_view first = argv[1];
+    const bool version = first == "--version";
+    const bool asks_help = first == "--help" || first == "-h" || first == "help";
+    if (argc == 2 && version) return {false, std::string(kVersion), {}, 0};
+    if (argc == 2 && asks_help) {
+        std::string text(kUsage);
+        text.append(kCommandsUsage).append(kHelpTitle).append(help.start).append(kHelpKeys).append(help.closing);
+        return {false, text, {}, 0};
     }
-    return {false, {}, std::string(kUsage), 2};
+    // The word refused: the first, or the one after --help or --version.
+    return {false, {}, std::string(kUsage), 2, (version || asks_help) ? argv[2] : argv[1]};
 }
 
 }  // namespace orbitry::shell

@@ -17,14 +17,18 @@ struct CommandLine {
     std::string out;
     std::string err;
     int status = 0;
+    // The argument refused, named on standard error ahead of err
+    // ("orbitry: "WORD" is not an option or a command (orbitry --help)").
+    const char* refused = nullptr;
 };
 
 // Reads argv[1] to argv[argc - 1]:
 // - none: start the program;
 // - "--version" alone: the version and the licence line on standard output, 0;
-// - "--help" alone: a short usage on standard output, 0, with the edition's
-//   own lines from `help`;
-// - anything else: one line of usage on standard error, 2.
+// - "--help" (or "-h", or "help") alone: a short usage on standard output,
+//   0, with the edition's own lines from `help`;
+// - anything else: the word refused (refused) and one line of usage on
+//   standard error, 2.
 CommandLine read_command_line(int argc, const char* const* argv, const kit::EditionHelp& help);
 
 }  // namespace orbitry::shell

@@ -18,6 +18,11 @@ int main(int argc, char** argv) {
     const orbitry::shell::CommandLine asked = orbitry::shell::read_command_line(argc, argv, orbitry::kit::edition_help());
     if (asked.start) return orbitry::kit::run_edition(orbitry::shell::MAINMENU);
     std::fputs(asked.out.c_str(), stdout);
+    if (asked.refused != nullptr) {
+        std::fputs("orbitry: \"", stderr);
+        std::fputs(asked.refused, stderr);
+        std::fputs("\" is not an option or a command (orbitry --help)\n", stderr);
+    }
     std::fputs(asked.err.c_str(), stderr);
     // A text that could not be written (a full disk, a closed pipe) is a failure.
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {

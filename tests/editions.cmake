@@ -10,6 +10,14 @@
 add_executable(orbitry_script_dump ${PROJECT_SOURCE_DIR}/tests/web/script_dump.cpp)
 target_link_libraries(orbitry_script_dump PRIVATE orbitry_shell orbitry_scripted orbitry_web)
 
+# The page's pure modules under node's own test runner: no browser needed.
+find_program(ORBITRY_TEST_NODE NAMES node nodejs)
+if(ORBITRY_TEST_NODE)
+  add_test(NAME web_page_modules
+    COMMAND ${ORBITRY_TEST_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/unit/)
+  set_tests_properties(web_page_modules PROPERTIES LABELS unit)
+endif()
+
 # The browser and wine run on the build machine: a cross build (the Windows
 # edition's own) leaves them to the native build.
 if(CMAKE_CROSSCOMPILING)
@@ -20,8 +28,9 @@ set(ORBITRY_WINDOWS_BUILD "" CACHE PATH "The Windows edition's build folder, for
 
 # Headless chromium drives the page (tests/web/run.sh): web_screens
 # compares its screens with the scripted device's, web_app tests it as a
-# web app.
-foreach(which screens app)
+# web app, web_access for a phone held upright, a screen reader and a
+# keyboard.
+foreach(which screens app access)
   add_test(NAME web_${which}
     COMMAND bash ${PROJECT_SOURCE_DIR}/tests/web/run.sh ${PROJECT_SOURCE_DIR} "${ORBITRY_WEB_BUILD}"
       $<TARGET_FILE:orbitry_script_dump> ${which})

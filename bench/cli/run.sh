@@ -7,6 +7,8 @@
 # system, both tools run on one thread) and peak resident memory (from
 # /usr/bin/time), each the best of RUNS runs (3; RUNS_LARGE, 1, for 10
 # million), the two tools taking turns so that both see the same machine.
+# With BEFORE=another/orbitry, that build is measured in the same turns and
+# its rows a second are a column of their own.
 #   bash bench/cli/run.sh build/orbitry [work folder, default a new one in /tmp]
 set -euo pipefail
 ORBITRY="$(realpath "$1")"
@@ -35,8 +37,9 @@ measure() {
     "$AWK" '{ print $1 + $2, $3 }' "$work/time"
 }
 
-echo "| calculator | rows | orbitry rows/s | orbitry peak RSS | $AWK rows/s | $AWK peak RSS | orbitry / $AWK |"
-echo "|---|---:|---:|---:|---:|---:|---:|"
+BEFORE="${BEFORE:-}"
+echo "| calculator | rows | orbitry rows/s | orbitry peak RSS | $AWK rows/s | $AWK peak RSS | orbitry / $AWK |${BEFORE:+ before rows/s |}"
+echo "|---|---:|---:|---:|---:|---:|---:|${BEFORE:+---:|}"
 for kind in tax distance; do
     for rows in 100000 1000000 10000000; do
         file="$work/$kind-$rows.csv"
@@ -50,7 +53,7 @@ for kind in tax distance; do
         fi
         runs=${RUNS:-3}
         [ "$rows" -ge 10000000 ] && runs=${RUNS_LARGE:-1}
-        best_o=999999 best_a=999999 rss_o=0 rss_a=0
+        best_o=999999 best_a=999999 best_b=999999 rss_o=0 rss_a=0
         for ((i = 0; i < runs; i++)); do
             read -r t m < <(measure "$ORBITRY" "$kind" --input "$file")
             best_o=$(echo "$t $best_o" | "$AWK" '{ print ($1 < $2 ? $1 : $2) }'); [ "$m" -gt "$rss_o" ] && rss_o=$m
@@ -60,10 +63,16 @@ for kind in tax distance; do
                 read -r t m < <(measure "$AWK" -f "$here/distance.awk" "$file")
             fi
             best_a=$(echo "$t $best_a" | "$AWK" '{ print ($1 < $2 ? $1 : $2) }'); [ "$m" -gt "$rss_a" ] && rss_a=$m
+            if [ -n "$BEFORE" ]; then
+                read -r t m < <(measure "$BEFORE" "$kind" --input "$file")
+                best_b=$(echo "$t $best_b" | "$AWK" '{ print ($1 < $2 ? $1 : $2) }')
+            fi
         done
-        echo "$kind $rows $best_o $rss_o $best_a $rss_a" | "$AWK" '{
-            o = $3 > 0 ? $2 / $3 : 0; a = $5 > 0 ? $2 / $5 : 0
-            printf "| %s | %d | %.2f M | %.1f MB | %.2f M | %.1f MB | %.1f x |\n", $1, $2, o / 1e6, $4 / 1024, a / 1e6, $6 / 1024, ($5 > 0 && $3 > 0) ? $5 / $3 : 0 }'
+        echo "$kind $rows $best_o $rss_o $best_a $rss_a $best_b ${BEFORE:+1}" | "$AWK" '{
+            o = $3 > 0 ? $2 / $3 : 0; a = $5 > 0 ? $2 / $5 : 0; b = $7 > 0 ? $2 / $7 : 0
+            printf "| %s | %d | %.2f M | %.1f MB | %.2f M | %.1f MB | %.1f x |", $1, $2, o / 1e6, $4 / 1024, a / 1e6, $6 / 1024, ($5 > 0 && $3 > 0) ? $5 / $3 : 0
+            if ($8 == 1) printf " %.2f M |", b / 1e6
+            printf "\n" }'
     done
 done
 [ -z "${2:-}" ] && rm -rf "$work"

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
-namespace orbitry::kit {
+namespace orbitry::devices::common {
+
+using namespace kit;
 
 namespace {
 constexpr std::uint8_t kBlinkBit = 0x80;
@@ -20,4 +22,4 @@ Cell blink_shown(const Cell& cell, bool on) {
     return on ? Cell{cell.ch, attr} : Cell{' ', attr};
 }
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::common

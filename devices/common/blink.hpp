@@ -7,7 +7,9 @@
 
 #include "screen.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::common {
+
+using namespace kit;
 
 // Whether any cell has its blink bit.
 bool has_blink(const Screen& screen);
@@ -43,4 +45,4 @@ private:
     bool drawn_ = true;
 };
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::common

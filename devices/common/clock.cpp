@@ -3,11 +3,11 @@
 
 #include <chrono>
 
-namespace orbitry::kit {
+namespace orbitry::devices::common {
 
 std::int64_t monotonic_ms() noexcept {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::common

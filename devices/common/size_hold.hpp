@@ -5,7 +5,9 @@
 
 #include "size_notice.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::common {
+
+using namespace kit;
 
 // size() reads the window's size (any type with width and height);
 // show_notice(s) shows the notice in a window of size s; await_change(s)
@@ -23,4 +25,4 @@ auto hold_while_too_small(ReadSize size, ShowNotice show_notice, AwaitChange awa
     return now;
 }
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::common

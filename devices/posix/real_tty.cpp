@@ -10,7 +10,10 @@
 #include "clock.hpp"
 #include "tty_guard.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::posix {
+
+using namespace common;
+using namespace terminal;
 
 namespace {
 
@@ -39,7 +42,7 @@ void RealTty::start(const std::string& enter, const std::string& leave) { tty::t
 
 void RealTty::stop() { tty::give_back(); }
 
-void RealTty::restart() { tty::take_back(); }
+bool RealTty::restart() { return tty::take_back(); }
 
 TtyIo RealTty::read(char* buf, std::size_t n) {
     const ssize_t r = ::read(in_, buf, n);
@@ -86,12 +89,10 @@ TtySize RealTty::size() {
     return {ws.ws_col, ws.ws_row};
 }
 
-void RealTty::hang_up() { tty::hang_up(); }
-
 std::int64_t RealTty::now_ms() { return monotonic_ms(); }
 
 bool RealTty::take_resized() { return tty::take_resized(); }
 
 bool RealTty::take_resumed() { return tty::take_resumed(); }
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::posix

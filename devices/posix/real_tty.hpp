@@ -4,7 +4,9 @@
 
 #include "tty.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::posix {
+
+using namespace terminal;
 
 class RealTty : public Tty {
 public:
@@ -14,13 +16,12 @@ public:
 
     void start(const std::string& enter, const std::string& leave) override;
     void stop() override;
-    void restart() override;
+    bool restart() override;
     TtyIo read(char* buf, std::size_t n) override;
     TtyIo write(const char* bytes, std::size_t n) override;
     void set_update_open(bool open) override;
     TtyReady wait(bool for_input, bool for_output, int timeout_ms) override;
     TtySize size() override;
-    [[noreturn]] void hang_up() override;
     std::int64_t now_ms() override;
     bool take_resized() override;
     bool take_resumed() override;
@@ -30,4 +31,4 @@ private:
     int out_;
 };
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::posix

@@ -17,9 +17,14 @@
 #include "edition.hpp"
 #include "terminal_device.hpp"
 #include "real_tty.hpp"
+#include "tty_guard.hpp"
 #include "terminal_kind.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::posix {
+
+using namespace kit;
+using namespace common;
+using namespace terminal;
 
 namespace {
 
@@ -80,9 +85,14 @@ int run_on_terminal(const std::function<int(Console&)>& program) {
     const RunEnd end = run_program([&]() -> Device& { return terminal.emplace(tty, kind); },
                                    [&terminal] { if (terminal) terminal->restore(); }, program);
     if (!end.message.empty()) std::fprintf(stderr, "%s\n", end.message.c_str());
+    if (end.ended_by == RunEnded::Cause::hang_up) tty::raise_hang_up();
     return end.status;
 }
 
-int run_edition(const std::function<int(Console&)>& program) { return run_on_terminal(program); }
+}  // namespace orbitry::devices::posix
+
+namespace orbitry::kit {
+
+int run_edition(const std::function<int(Console&)>& program) { return devices::posix::run_on_terminal(program); }
 
 }  // namespace orbitry::kit

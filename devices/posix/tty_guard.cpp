@@ -19,9 +19,14 @@
 #include <vector>
 
 #include "clock.hpp"
+#include "device.hpp"
 #include "terminal_modes.hpp"
 
-namespace orbitry::kit::tty {
+namespace orbitry::devices::posix::tty {
+
+using namespace kit;
+using namespace common;
+using namespace terminal;
 
 namespace {
 
@@ -34,6 +39,8 @@ volatile std::sig_atomic_t g_active = 0;
 volatile std::sig_atomic_t g_update_open = 0;  // a frame's synchronized update is not ended yet
 volatile std::sig_atomic_t g_resized = 0;
 volatile std::sig_atomic_t g_resumed = 0;
+volatile std::sig_atomic_t g_writing = 0;       // write_some is at its write
+volatile std::sig_atomic_t g_stop_pending = 0;  // a stop that came meanwhile, taken once it is through
 int g_wake[2] = {-1, -1};
 // CAN, then the leave sequence: output dropped before the restore (see
 // drop_untaken_output) may have cut a sequence short, and CAN ends it.
@@ -114,6 +121,40 @@ bool write_until(int fd, const char* p, std::size_t n, std::int64_t deadline) no
 // that stopped reading (whose buffer is full of frames).
 void drop_untaken_output() noexcept { ::tcflush(g_out, TCOFLUSH); }
 
+// Waits until the terminal has taken everything written to it (a serial
+// line has sent it), or the deadline has passed; whether it has. A
+// pseudo-terminal takes what it accepts at once.
+bool await_taken(std::int64_t deadline) noexcept {
+#ifdef TIOCOUTQ
+    int queued = 0;
+    while (::ioctl(g_out, TIOCOUTQ, &queued) == 0 && queued > 0) {
+        if (monotonic_ms() >= deadline) return false;
+        const timespec ms{0, 1000000};
+        ::nanosleep(&ms, nullptr);
+    }
+#else
+    (void)deadline;
+#endif
+    return true;
+}
+
+// The restore's bytes: the end of an update a frame left open (the
+// terminal may have taken its beginning, and would then hold the restore
+// back too), then CAN and `leave`. By the deadline (-1: however long it
+// takes); whether all of it went out.
+bool send_restore(std::int64_t deadline) noexcept {
+    if (g_update_open) {
+        if (!write_until(g_out, kEndUpdate.data(), kEndUpdate.size(), deadline)) return false;
+        g_update_open = 0;
+    }
+    return write_until(g_out, g_leave, g_leave_len, deadline);
+}
+
+void set_settings(const termios& settings, int when) noexcept {
+    while (::tcsetattr(g_in, when, &settings) != 0 && errno == EINTR) {
+    }
+}
+
 bool ignored_at_start(int sig) {
     struct sigaction old {};
     return sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN;
@@ -126,7 +167,8 @@ void wake() noexcept {
     errno = saved;
 }
 
-void set_raw_mode() {
+// False when the terminal is gone (a hang-up: the system answers EIO).
+bool set_raw_mode() {
     termios raw = g_saved;
     // No break, parity, stripping, CR/NL translation or XON/XOFF: every key
     // reaches the program as its bytes (Ctrl+S and Ctrl+Q included).
@@ -141,13 +183,14 @@ void set_raw_mode() {
     // A read returns what has arrived; the program waits in poll().
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
-    if (::tcsetattr(g_in, TCSAFLUSH, &raw) != 0) {
+    while (::tcsetattr(g_in, TCSAFLUSH, &raw) != 0) {
+        if (errno == EINTR) continue;  // a stop came and went meanwhile
         // A terminal hung up meanwhile (its hang-up also continues the
-        // program, which then takes the terminal again) ends the program as
-        // a hang-up does.
-        if (errno == EIO) hang_up();
+        // program, which then takes the terminal again).
+        if (errno == EIO) return false;
         throw std::runtime_error("cannot set the terminal to raw mode");
     }
+    return true;
 }
 
 // The restore from a handler: never waits longer than kEndRestoreMs, even
@@ -161,20 +204,11 @@ void give_back_bounded() noexcept {
     const int flags = ::fcntl(g_out, F_GETFL);
     if (flags >= 0) ::fcntl(g_out, F_SETFL, flags | O_NONBLOCK);
     drop_untaken_output();
-    // The end of an update a frame left open: the terminal may have taken
-    // its beginning, and would then hold the restore back too.
-    bool sent = !g_update_open || write_until(g_out, kEndUpdate.data(), kEndUpdate.size(), deadline);
+    const bool sent = send_restore(deadline);
     g_update_open = 0;
-    sent = sent && write_until(g_out, g_leave, g_leave_len, deadline);
     if (flags >= 0) ::fcntl(g_out, F_SETFL, flags);
-#ifdef TIOCOUTQ
     // Let the terminal take the restore before the settings change back.
-    int queued = 0;
-    while (sent && ::ioctl(g_out, TIOCOUTQ, &queued) == 0 && queued > 0 && monotonic_ms() < deadline) {
-        const timespec ms{0, 1000000};
-        ::nanosleep(&ms, nullptr);
-    }
-#endif
+    if (sent) await_taken(deadline);
     ::tcflush(g_in, TCIFLUSH);
     ::tcsetattr(g_in, TCSANOW, &g_saved);
     errno = saved;
@@ -198,9 +232,8 @@ void on_end(int sig) {
     ::_exit(128 + sig);
 }
 
-// Ctrl+Z (SIGTSTP), and SIGTTIN or SIGTTOU however they came: the terminal
-// is given back, then the process stops.
-void on_stop(int sig) {
+// The terminal given back, then the process stopped by sig.
+void stop_now(int sig) {
     const int saved = errno;
     give_back();
     // Stop for real, with the default action, then come back here on SIGCONT.
@@ -211,6 +244,18 @@ void on_stop(int sig) {
     wake();
     sigaction(sig, &g_stop_action, nullptr);
     errno = saved;
+}
+
+// Ctrl+Z (SIGTSTP), and SIGTTIN or SIGTTOU however they came: the terminal
+// is given back, then the process stops. One that comes while write_some
+// is at its write waits for the write to end (the signal cuts a blocked one
+// short), so no write starts once the terminal is given back.
+void on_stop(int sig) {
+    if (g_writing) {
+        g_stop_pending = sig;
+        return;
+    }
+    stop_now(sig);
 }
 
 void on_resize(int) {
@@ -257,9 +302,10 @@ void install_handlers() {
     for (int sig : end_signals()) {
         if (!ignored_at_start(sig)) install(sig, on_end, SA_ONSTACK);
     }
-    // A stop waits for another stop's restore; a call it cut short (the
-    // settings changed by a job in the background) goes on once continued.
-    g_stop_action = action(on_stop, SA_RESTART);
+    // A stop waits for another stop's restore. Calls it cuts short are not
+    // restarted: a frame's write cut short must not go on once the
+    // terminal is given back; every other call goes on by itself (EINTR).
+    g_stop_action = action(on_stop, 0);
     for (int sig : kStopSignals) sigaddset(&g_stop_action.sa_mask, sig);
     for (int sig : kStopSignals) {
         if (!ignored_at_start(sig)) sigaction(sig, &g_stop_action, nullptr);
@@ -283,61 +329,85 @@ void take_over(int in_fd, int out_fd, std::string enter, std::string leave) {
     g_leave_len = leave.size() + 1;
     g_enter = std::move(enter);
     install_handlers();
-    take_back();
+    if (!take_back()) throw RunEnded(RunEnded::Cause::hang_up);
 }
 
-void take_back() {
+bool take_back() {
     sigset_t set, old;
     sigemptyset(&set);
     sigaddset(&set, SIGTSTP);
     sigprocmask(SIG_BLOCK, &set, &old);
+    bool taken = false;
     try {
-        set_raw_mode();
+        taken = set_raw_mode();
     } catch (...) {
         sigprocmask(SIG_SETMASK, &old, nullptr);
         throw;
     }
-    g_active = 1;
-    write_until(g_out, g_enter.data(), g_enter.size(), -1);
+    if (taken) {
+        g_active = 1;
+        write_until(g_out, g_enter.data(), g_enter.size(), -1);
+    }
     sigprocmask(SIG_SETMASK, &old, nullptr);
+    return taken;
 }
 
 void give_back() noexcept {
     if (!g_active) return;
     const int saved = errno;
-    // Still active while the leave sequence is written: an ending signal
-    // meanwhile restores in its bounded way.
-    drop_untaken_output();
-    if (g_update_open) write_until(g_out, kEndUpdate.data(), kEndUpdate.size(), -1);
+    // Still active while the restore is written: an ending signal meanwhile
+    // restores in its bounded way. A terminal that reads gets the last
+    // frames, then the restore; one that has not taken them (or the
+    // restore) within kTakenMs has what it has not taken dropped, and then
+    // gets the restore however long it takes.
+    const std::int64_t deadline = monotonic_ms() + kTakenMs;
+    bool sent = false;
+    const int flags = ::fcntl(g_out, F_GETFL);
+    if (flags >= 0 && ::fcntl(g_out, F_SETFL, flags | O_NONBLOCK) == 0) {
+        sent = await_taken(deadline) && send_restore(deadline);
+        ::fcntl(g_out, F_SETFL, flags);
+    }
+    if (!sent) {
+        drop_untaken_output();
+        send_restore(-1);
+    }
     g_update_open = 0;
-    write_until(g_out, g_leave, g_leave_len, -1);
     g_active = 0;
     // TCSAFLUSH waits for the output and drops unread input, so no mouse
     // report still in flight reaches the shell.
-    ::tcsetattr(g_in, TCSAFLUSH, &g_saved);
+    set_settings(g_saved, TCSAFLUSH);
     errno = saved;
 }
 
 bool active() noexcept { return g_active != 0; }
 
-void hang_up() noexcept {
-    give_back();
-    if (!g_hangup_ignored) {
-        std::signal(SIGHUP, SIG_DFL);
-        std::raise(SIGHUP);
-    }
-    ::_exit(128 + SIGHUP);
+void raise_hang_up() noexcept {
+    if (g_hangup_ignored) return;
+    std::signal(SIGHUP, SIG_DFL);
+    std::raise(SIGHUP);
 }
 
 ssize_t write_some(const char* bytes, std::size_t n) noexcept {
-    sigset_t set, old;
-    sigemptyset(&set);
-    sigaddset(&set, SIGTSTP);
-    sigprocmask(SIG_BLOCK, &set, &old);
-    const ssize_t w = ::write(g_out, bytes, n);
-    const int saved = errno;
-    sigprocmask(SIG_SETMASK, &old, nullptr);
-    errno = saved;
+    g_writing = 1;
+    ssize_t w = -1;
+    int err = ECANCELED;  // given back by a stop: nothing more until take_back()
+    if (g_active) {
+        w = ::write(g_out, bytes, n);
+        err = errno;
+    }
+    g_writing = 0;
+    if (const int sig = g_stop_pending) {
+        g_stop_pending = 0;
+        // As in a handler, no other stop meanwhile.
+        sigset_t set, old;
+        sigemptyset(&set);
+        for (int s : kStopSignals) sigaddset(&set, s);
+        sigprocmask(SIG_BLOCK, &set, &old);
+        stop_now(sig);
+        sigprocmask(SIG_SETMASK, &old, nullptr);
+        if (w < 0) err = ECANCELED;  // cut short before a byte went: the frame waits for take_back()
+    }
+    errno = err;
     return w;
 }
 
@@ -363,4 +433,4 @@ void drain_wakeups() noexcept {
     }
 }
 
-}  // namespace orbitry::kit::tty
+}  // namespace orbitry::devices::posix::tty

@@ -9,38 +9,45 @@
 #include <string>
 #include <sys/types.h>
 
-namespace orbitry::kit::tty {
+namespace orbitry::devices::posix::tty {
 
 // Saves the terminal settings of in_fd, installs the signal handlers and an
 // atexit hook, then switches to raw mode and writes `enter` to out_fd.
 // `leave` is written when the terminal is given back (it must undo `enter`).
-// Throws std::runtime_error when the terminal cannot be set up.
+// Throws std::runtime_error when the terminal cannot be set up, RunEnded (a
+// hang-up) when it is gone.
 void take_over(int in_fd, int out_fd, std::string enter, std::string leave);
 
-// Gives the terminal back: drops the output the terminal has not taken
-// yet, writes `leave` (after CAN, which ends a sequence the drop cut short),
-// waiting for the terminal as long as it takes, and restores the saved
-// settings. Safe to call more than once.
+// Gives the terminal back: the output written so far and then `leave`
+// (after CAN, which ends a sequence a drop cut short) go to a terminal
+// that takes them within kTakenMs; one that does not has the output it has
+// not taken dropped, then gets `leave` however long it takes. Then the
+// saved settings. Used at the program's end and for a stop. Safe to call
+// more than once.
 void give_back() noexcept;
+inline constexpr int kTakenMs = 250;
 
-// After a stop and continue: raw mode and `enter` again.
-void take_back();
+// After a stop and continue: raw mode and `enter` again. False when the
+// terminal is gone (it answers EIO: a hang-up came meanwhile).
+bool take_back();
 
 // Whether the terminal is taken over now.
 bool active() noexcept;
 
-// The terminal is gone: gives it back as far as possible, then ends the
-// process by SIGHUP's default action or, where SIGHUP was ignored when the
-// program started (nohup), with status 128 + SIGHUP.
-[[noreturn]] void hang_up() noexcept;
+// A run that a hang-up ended, the terminal given back: takes SIGHUP's
+// default action, so the parent sees the program ended by it. Returns only
+// where SIGHUP was ignored when the program started (nohup); the status is
+// then 128 + SIGHUP.
+void raise_hang_up() noexcept;
 
-// One write(2) of bytes to the terminal, with Ctrl+Z's stop held off so it
-// never lands inside a frame (the terminal would be given back with the
-// rest of the frame still to come). Ending signals are not held: they end
-// the program however long the write blocks; nor are SIGTTIN and SIGTTOU,
-// so that a job in the background stops at its write instead of drawing
-// over the shell. Returns what write(2) returns, with errno set as it left
-// it.
+// One write(2) of bytes to the terminal. A stop (SIGTSTP, SIGTTIN,
+// SIGTTOU) that comes meanwhile cuts a blocked write short and is taken
+// once the write has returned; from then until take_back() nothing is
+// written (-1, ECANCELED), so the rest of a frame never lands on the
+// shell's screen. Ending signals end the program however long the write
+// blocks; SIGTTIN and SIGTTOU are never blocked, so that a job in the
+// background stops at its write instead of drawing over the shell. Returns
+// what write(2) returns, with errno set as it left it.
 ssize_t write_some(const char* bytes, std::size_t n) noexcept;
 
 // A frame that began a synchronized update is being written (see
@@ -66,4 +73,4 @@ void drain_wakeups() noexcept;
 std::span<const int> ending_signals() noexcept;
 inline constexpr int kEndRestoreMs = 60;
 
-}  // namespace orbitry::kit::tty
+}  // namespace orbitry::devices::posix::tty

@@ -5,7 +5,9 @@
 
 #include "keys.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::script {
+
+using namespace kit;
 
 ScriptedDevice& ScriptedDevice::type(std::string_view text) {
     for (char c : text) key(std::string(1, c));
@@ -50,18 +52,33 @@ const Screen& ScriptedDevice::last_frame() const {
     return frames_.empty() ? blank : frames_.back();
 }
 
-void ScriptedDevice::present(const Screen& screen) {
-    if (!keep_all_frames_ && !frames_.empty()) {
-        frames_.back() = screen;
-        return;
+const Description& ScriptedDevice::last_description() const {
+    static const Description none{};
+    return descriptions_.empty() ? none : descriptions_.back().description;
+}
+
+void ScriptedDevice::present(const Screen& screen, const Description& description) {
+    const bool described_only = !frames_.empty() && screen == frames_.back() &&
+                                 (!description.heard.empty() || description != last_description());
+    if (!described_only) {
+        if (!keep_all_frames_ && !frames_.empty()) {
+            frames_.back() = screen;
+        } else {
+            frames_.push_back(screen);
+        }
     }
-    frames_.push_back(screen);
+    DescriptionRecord record{description, frames_.size() - 1};
+    if (!keep_all_frames_ && !descriptions_.empty()) {
+        descriptions_.back() = std::move(record);
+    } else {
+        descriptions_.push_back(std::move(record));
+    }
 }
 
 std::optional<InputEvent> ScriptedDevice::next_event(Deadline deadline) {
     ++waits_;
     while (true) {
-        if (next_ >= script_.size()) throw ScriptEnd();
+        if (next_ >= script_.size()) throw RunEnded(RunEnded::Cause::script_used_up);
         const Step& step = script_[next_++];
         if (step.quiet_ms == 0) return step.event;
         const std::int64_t end = clock_ms_ + step.quiet_ms;
@@ -79,4 +96,4 @@ void ScriptedDevice::pause(int ms) {
     if (ms > 0) clock_ms_ += ms;
 }
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::script

@@ -1,23 +1,27 @@
 // A device that plays a prepared script of keys and mouse events and records
 // every frame, tone and pause, for headless tests and fuzzing. Time is a
 // virtual clock that moves only by pauses and the script's quiet spells.
-// When the script is used up the next wait for an event throws ScriptEnd,
-// so no run hangs.
+// When the script is used up the next wait for an event ends the run
+// (RunEnded, script used up), so no run hangs. Its events come only as the
+// program asks for them, so a pause holds none.
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "device.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::script {
 
-class ScriptEnd : public std::runtime_error {
-public:
-    ScriptEnd() : std::runtime_error("script used up") {}
+using namespace kit;
+
+// A description the device was handed, and the frame it came with (its
+// index in frames()).
+struct DescriptionRecord {
+    Description description;
+    std::size_t frame;
 };
 
 struct ToneRecord {
@@ -56,17 +60,25 @@ public:
     ScriptedDevice& resize();
 
     // --- what was recorded ----------------------------------------------------
-    // Keep every frame (the default), or only the last one for long runs.
+    // Keep every frame and description (the default), or only the last
+    // ones for long runs.
     void keep_all_frames(bool keep) { keep_all_frames_ = keep; }
+    // One frame a present; a present that shows the cells and cursor of the
+    // frame before with a new description or something heard (a refusal)
+    // adds only its description.
     const std::vector<Screen>& frames() const { return frames_; }
     const Screen& last_frame() const;
+    // One description a present, in order.
+    const std::vector<DescriptionRecord>& descriptions() const { return descriptions_; }
+    // The description last presented (an empty one before any).
+    const Description& last_description() const;
     const std::vector<ToneRecord>& tones() const { return tones_; }
     std::size_t remaining() const { return script_.size() - next_; }
     // The waits for an event so far.
     std::int64_t waits() const { return waits_; }
 
     // --- Device -----------------------------------------------------------------
-    void present(const Screen& screen) override;
+    void present(const Screen& screen, const Description& description) override;
     std::optional<InputEvent> next_event(Deadline deadline) override;
     void tone(int hz, int duration_ms) override;
     void pause(int ms) override;
@@ -81,6 +93,7 @@ private:
     std::vector<Step> script_;
     std::size_t next_ = 0;
     std::vector<Screen> frames_;
+    std::vector<DescriptionRecord> descriptions_;
     std::vector<ToneRecord> tones_;
     std::int64_t clock_ms_ = 0;
     std::int64_t waits_ = 0;
@@ -88,4 +101,4 @@ private:
     bool keep_all_frames_ = true;
 };
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::script

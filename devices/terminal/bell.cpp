@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
 
 std::string Bell::tone(int hz, int ms, std::int64_t now_ms) {
     const bool same_run = ringing_ && now_ms <= run_end_ms_ + kRunGapMs;
@@ -17,4 +17,4 @@ std::string Bell::tone(int hz, int ms, std::int64_t now_ms) {
     return same_run ? std::string() : std::string("\a");
 }
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
 
 class Bell {
 public:
@@ -26,4 +26,4 @@ private:
     std::int64_t run_end_ms_ = 0;
 };
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

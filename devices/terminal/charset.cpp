@@ -8,7 +8,9 @@
 
 #include "cp437.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
+
+using namespace kit;
 
 namespace {
 
@@ -82,4 +84,4 @@ std::optional<std::uint8_t> code_of_typed_byte(Charset set, std::uint8_t byte) {
     return cp437_from_unicode(byte);
 }
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
 
 enum class Charset { utf8, latin1, ascii };
 
@@ -38,4 +38,4 @@ SingleByteGlyph single_byte_glyph(Charset set, std::uint8_t ch);
 // nothing for control bytes of the upper half and bytes outside the set.
 std::optional<std::uint8_t> code_of_typed_byte(Charset set, std::uint8_t byte);
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

@@ -11,7 +11,10 @@
 #include "cp437.hpp"
 #include "terminal_modes.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
+
+using namespace kit;
+using namespace common;
 
 namespace {
 
@@ -177,7 +180,7 @@ std::optional<FrameWriter::Position> FrameWriter::next_stop(const Pass& pass, bo
             return Position{static_cast<int>(i / kCols) + 1, static_cast<int>(i % kCols) + 1};
     }
     if (cursor_visible_) return cursor_;
-    return std::nullopt;
+    return rest_;
 }
 
 // A changed blank at (row, col) that an erase could leave: the run of equal
@@ -265,6 +268,7 @@ void FrameWriter::draw_cursor(Pass& pass) const {
     } else {
         if (pass.cursor_on != 0) pass.out += "\x1b[?25l";
         pass.cursor_on = 0;
+        if (rest_) move_to(pass.out, pass.pen, rest_->row, rest_->col);
     }
 }
 
@@ -367,7 +371,7 @@ int FrameWriter::changed_rows() const {
     return rows;
 }
 
-std::string FrameWriter::frame(const Screen& screen, bool blink_on) {
+std::string FrameWriter::frame(const Screen& screen, bool blink_on, std::optional<Point> rest) {
     if (style_.software_blink) {
         for (std::size_t i = 0; i < next_.size(); ++i) next_[i] = shown_cell(screen.cells[i], blink_on);
     } else {
@@ -375,6 +379,8 @@ std::string FrameWriter::frame(const Screen& screen, bool blink_on) {
     }
     cursor_visible_ = screen.cursor_visible;
     cursor_ = Position{std::clamp(screen.cursor_row, 1, kRows), std::clamp(screen.cursor_col, 1, kCols)};
+    rest_.reset();
+    if (rest) rest_ = Position{std::clamp(rest->row, 1, kRows), std::clamp(rest->col, 1, kCols)};
     const bool full = !valid_;
     // Tearing shows where a frame is a picture of several rows (a window
     // opening, a repaint); a highlight moving between two rows, or an echo
@@ -395,4 +401,4 @@ std::string FrameWriter::frame(const Screen& screen, bool blink_on) {
     return out;
 }
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

@@ -8,10 +8,13 @@
 #include <optional>
 #include <string>
 
+#include "rect.hpp"
 #include "screen.hpp"
 #include "charset.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
+
+using namespace kit;
 
 // The terminal's 16 ANSI colour numbers of a PC colour number 0-7
 // (blue and red, cyan and brown trade places).
@@ -73,8 +76,11 @@ public:
     // a frame that changes three rows or more is one update; smaller
     // changes (a typed key's echo, a highlight moving to the next row) are
     // written bare. blink_on is the software blink phase (ignored without
-    // software blink). The caller must write all of the bytes.
-    std::string frame(const Screen& screen, bool blink_on = true);
+    // software blink). rest is where a hidden cursor is left (the focus,
+    // for screen readers and braille displays to follow); without it a
+    // hidden cursor stays where the drawing ended. The caller must write
+    // all of the bytes.
+    std::string frame(const Screen& screen, bool blink_on = true, std::optional<Point> rest = std::nullopt);
 
     // Whether the last frame was one synchronized update (its bytes begin
     // one and end it).
@@ -137,6 +143,7 @@ private:
     Cells next_{};          // the cells this frame shows
     bool cursor_visible_ = false;  // the cursor this frame shows
     Position cursor_{1, 1};
+    std::optional<Position> rest_;  // where this frame leaves a hidden cursor
 };
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

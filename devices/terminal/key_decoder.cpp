@@ -8,7 +8,7 @@
 #include "cp437.hpp"
 #include "mouse_decode.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
 
 namespace {
 
@@ -312,4 +312,4 @@ std::optional<TerminalReply> KeyDecoder::take_reply() {
     return r;
 }
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

@@ -15,7 +15,9 @@
 #include "device.hpp"
 #include "charset.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
+
+using namespace kit;
 
 // An answer of the terminal: a report of a mode (ESC [ ? 2026 ; 2 $ y), its
 // device attributes (ESC [ ? 64 ; 1 c), or a control string (ESC P ... ESC \).
@@ -96,4 +98,4 @@ private:
     std::deque<TerminalReply> replies_;
 };
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

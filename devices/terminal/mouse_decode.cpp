@@ -5,7 +5,9 @@
 #include <array>
 #include <charconv>
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
+
+using namespace kit;
 
 namespace {
 
@@ -53,4 +55,4 @@ MouseReport decode_x10_mouse(std::uint8_t b, std::uint8_t x, std::uint8_t y) {
     return r;
 }
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

@@ -7,7 +7,9 @@
 
 #include "device.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
+
+using namespace kit;
 
 // The SGR (1006) form ESC [ < b ; x ; y M|m: params is "b;x;y" (after the
 // '<'), final is 'M' for a press or motion and 'm' for a release. Left and
@@ -20,4 +22,4 @@ std::optional<MouseReport> decode_sgr_mouse(std::string_view params, char final)
 // taken raw.
 MouseReport decode_x10_mouse(std::uint8_t b, std::uint8_t x, std::uint8_t y);
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

@@ -3,7 +3,9 @@
 
 #include "terminal_modes.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
+
+using namespace kit;
 
 std::string size_notice(int width, int height, bool synchronized) {
     const NoticeLine line = size_notice_line(width, height);
@@ -15,4 +17,4 @@ std::string size_notice(int width, int height, bool synchronized) {
     return out;
 }
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

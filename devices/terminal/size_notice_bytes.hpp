@@ -5,7 +5,9 @@
 
 #include "size_notice.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
+
+using namespace kit;
 
 // The bytes that clear a width x height terminal and show the notice's line
 // (size_notice_text) centred, in the terminal's own colours and its
@@ -13,4 +15,4 @@ namespace orbitry::kit {
 // them (synchronized).
 std::string size_notice(int width, int height, bool synchronized = false);
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

@@ -9,9 +9,15 @@
 #include "terminal_modes.hpp"
 #include "terminal_query.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
+
+using namespace kit;
+using namespace common;
 
 namespace {
+
+// The terminal is gone: the run ends as a hang-up.
+[[noreturn]] void hung_up() { throw RunEnded(RunEnded::Cause::hang_up); }
 
 FrameStyle style_of(const TerminalKind& kind) {
     return FrameStyle{kind.software_blink, kind.bce,           kind.truecolor,
@@ -92,11 +98,12 @@ bool TerminalDevice::send(const std::string& bytes) {
             // it takes (an ending signal still ends the program).
             case TtyIo::Status::would_block: tty_.wait(false, true, -1); break;
             case TtyIo::Status::failed:
-                // The frame is cut short: what the terminal shows is not
+                // The frame is cut short (or a stop gave the terminal back
+                // before it was through): what the terminal shows is not
                 // known any more, so the next frame draws everything.
                 writer_.invalidate();
                 return false;
-            case TtyIo::Status::closed: tty_.hang_up();
+            case TtyIo::Status::closed: hung_up();
         }
     }
     return true;
@@ -111,12 +118,13 @@ void TerminalDevice::send_update(const std::string& bytes, bool update) {
 }
 
 void TerminalDevice::draw() {
-    const std::string bytes = writer_.frame(last_, blink_.draw_at(now_ms()));
+    const std::string bytes = writer_.frame(last_, blink_.draw_at(now_ms()), rest_);
     send_update(bytes, writer_.last_frame_is_update());
 }
 
-void TerminalDevice::present(const Screen& screen) {
+void TerminalDevice::present(const Screen& screen, const Description& description) {
     last_ = screen;
+    rest_ = focus_cell(description);
     have_last_ = true;
     blink_.showing(screen);
     if (!service()) draw();
@@ -134,7 +142,7 @@ void TerminalDevice::tone(int hz, int duration_ms) { send(bell_.tone(hz, duratio
 bool TerminalDevice::service() {
     bool again = !size_checked_;
     if (tty_.take_resumed()) {
-        tty_.restart();
+        take_back();
         again = true;
     }
     if (tty_.take_resized()) again = true;
@@ -148,8 +156,12 @@ bool TerminalDevice::service() {
     return true;
 }
 
+void TerminalDevice::take_back() {
+    if (!tty_.restart()) hung_up();
+}
+
 void TerminalDevice::hold_while_too_small() {
-    kit::hold_while_too_small(
+    common::hold_while_too_small(
         [this] { return tty_.size(); },
         [this](TtySize small) {
             send_update(size_notice(small.width, small.height, kind_.synchronized), kind_.synchronized);
@@ -161,10 +173,10 @@ void TerminalDevice::hold_while_too_small() {
             while (!changed) {
                 if (tty_.wait(true, false, -1).input) {
                     char buf[256];
-                    if (tty_.read(buf, sizeof buf).status == TtyIo::Status::closed) tty_.hang_up();
+                    if (tty_.read(buf, sizeof buf).status == TtyIo::Status::closed) hung_up();
                 }
                 if (tty_.take_resumed()) {
-                    tty_.restart();
+                    take_back();
                     changed = true;
                 }
                 if (tty_.take_resized()) changed = true;
@@ -192,7 +204,7 @@ void TerminalDevice::collect(bool holding) {
 void TerminalDevice::read_input(bool holding) {
     char buf[256];
     const TtyIo io = tty_.read(buf, sizeof buf);
-    if (io.status == TtyIo::Status::closed) tty_.hang_up();
+    if (io.status == TtyIo::Status::closed) hung_up();
     if (io.status != TtyIo::Status::ok) return;
     decoder_.add(std::string_view(buf, io.bytes));
     last_byte_ms_ = now_ms();
@@ -243,4 +255,4 @@ void TerminalDevice::pause(int ms) {
     }
 }
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

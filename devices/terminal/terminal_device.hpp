@@ -17,17 +17,13 @@
 #include "terminal_kind.hpp"
 #include "tty.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
+
+using namespace kit;
+using namespace common;
 
 class TerminalDevice : public Device {
 public:
-    // While the program pauses (for a tone to end, for an animation step)
-    // the device goes on reading and holds at most this many keys and mouse
-    // presses, as a PC keyboard buffer does; further ones are dropped, so a
-    // held key, a paste or a flood of clicks into a list leaves no more than
-    // this much work behind. While the program reads (a prompt), every key
-    // is kept.
-    static constexpr std::size_t kHeldKeys = kit::kHeldKeys;
     // Software blink: each phase lasts this long (4 phase changes a second).
     static constexpr std::int64_t kBlinkPhaseMs = BlinkPhase::kPhaseMs;
 
@@ -46,12 +42,18 @@ public:
     // Gives the terminal back now (also done by the destructor).
     void restore();
 
-    void present(const Screen& screen) override;
+    // Draws the screen; while the cursor is hidden it rests on the focus
+    // the description gives (a highlighted item or answer).
+    void present(const Screen& screen, const Description& description) override;
     // Sleeps until an event comes or the deadline passes, waking only for
     // what is due meanwhile (a lone Esc's timeout, a software blink phase).
+    // A terminal that is gone (its input ended, it hung up, it answers
+    // EIO when taken back after a stop) ends the run: RunEnded, a hang-up,
+    // from this call, present(), tone() or pause().
     std::optional<InputEvent> next_event(Deadline deadline) override;
     void tone(int hz, int duration_ms) override;
-    // Lets ms pass while reading on (see kHeldKeys).
+    // Lets ms pass while reading on, holding keys and presses as the
+    // keyboard buffer does (held_keys.hpp).
     void pause(int ms) override;
     std::int64_t now_ms() override;
     bool has_mouse() override { return true; }
@@ -70,6 +72,8 @@ private:
     bool send(const std::string& bytes);
     void send_update(const std::string& bytes, bool update);
     void read_input(bool holding);
+    // After a stop: the terminal taken back, or the run ended if it is gone.
+    void take_back();
     void collect(bool holding);
     void wait_step(Deadline until, bool holding);
 
@@ -81,6 +85,7 @@ private:
     InputBuffer events_;  // decoded, not yet delivered
     Screen last_{};
     bool have_last_ = false;
+    std::optional<Point> rest_;  // where the hidden cursor rests: the focus
     BlinkPhase blink_;           // software blink
     bool size_checked_ = false;  // the terminal's size was looked at once
     bool starting_ = false;      // the first frame waits for the answers
@@ -88,4 +93,4 @@ private:
     std::int64_t last_byte_ms_ = 0;
 };
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

@@ -6,7 +6,7 @@
 
 #include "terminfo.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
 
 namespace {
 
@@ -106,4 +106,4 @@ std::string terminal_refusal(const Getenv& getenv) {
     return {};
 }
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

@@ -9,7 +9,7 @@
 
 #include "charset.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
 
 struct TerminalKind {
     // The terminal ignores SGR 5 (or shows it as a bright background), so
@@ -63,4 +63,4 @@ TerminalKind detect_terminal(const Getenv& getenv, const ReadFile& read_file = {
 // terminal without cursor motion or colours.
 std::string terminal_refusal(const Getenv& getenv);
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

@@ -1,7 +1,7 @@
 // The one list of terminal modes.
 #include "terminal_modes.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
 
 std::vector<TerminalMode> terminal_modes(const TerminalKind& kind) {
     std::vector<TerminalMode> modes;
@@ -41,4 +41,4 @@ std::string leave_sequence(const std::vector<TerminalMode>& modes) {
     return s;
 }
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

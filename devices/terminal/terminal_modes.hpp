@@ -9,7 +9,7 @@
 
 #include "terminal_kind.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
 
 // The halves of a synchronized update (mode 2026): a terminal that has the
 // mode shows nothing of what comes between them until the second arrives.
@@ -35,4 +35,4 @@ std::string enter_sequence(const std::vector<TerminalMode>& modes);
 // undone first and the alternate screen is left last.
 std::string leave_sequence(const std::vector<TerminalMode>& modes);
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

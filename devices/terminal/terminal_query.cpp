@@ -4,7 +4,9 @@
 #include <string_view>
 #include <vector>
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
+
+using namespace kit;
 
 namespace {
 
@@ -77,4 +79,4 @@ bool read_reply(TerminalKind& kind, const TerminalReply& reply) {
     return false;
 }
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

@@ -9,7 +9,9 @@
 #include "key_decoder.hpp"
 #include "terminal_kind.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
+
+using namespace kit;
 
 // Longest the first frame waits for the answers, on a terminal that stays
 // silent; one that answers ends the wait with its device attributes.
@@ -35,4 +37,4 @@ StartQueries start_queries(const TerminalKind& kind);
 // Returns true for the device attributes, the answer that comes last.
 bool read_reply(TerminalKind& kind, const TerminalReply& reply);
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
 
 namespace {
 
@@ -165,4 +165,4 @@ bool terminfo_direct_colour(std::string_view entry) {
     return false;
 }
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

@@ -9,7 +9,7 @@
 
 #include "terminal_kind.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
 
 // The files that may hold the compiled entry of term, in the order curses
 // looks: $TERMINFO, ~/.terminfo, each folder of $TERMINFO_DIRS (an empty one
@@ -24,4 +24,4 @@ std::vector<std::string> terminfo_paths(std::string_view term, const Getenv& get
 // tmux's Tc. False for anything that is not a well-formed entry.
 bool terminfo_direct_colour(std::string_view entry);
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
 
 // The window's size in cells; 0 x 0 when the terminal does not say.
 struct TtySize {
@@ -19,7 +19,8 @@ struct TtySize {
 
 // How a read or a write went: `bytes` moved (ok), nothing can move without
 // waiting (would_block), the call failed but the terminal may take more
-// later (failed), or the terminal is gone: end of input, hangup (closed).
+// later (failed), or the terminal is gone: end of input, hangup (closed),
+// which ends the run as a hang-up.
 struct TtyIo {
     enum class Status { ok, would_block, failed, closed };
     Status status = Status::ok;
@@ -40,21 +41,26 @@ public:
     // Raw mode on, then `enter` written. `leave` must undo `enter`: stop()
     // writes it, and so does every other way out of the process (an ending
     // signal, a crash, exit()). Throws std::runtime_error when the terminal
-    // cannot be set up.
+    // cannot be set up, RunEnded (a hang-up) when it is gone.
     virtual void start(const std::string& enter, const std::string& leave) = 0;
 
-    // Gives the terminal back: `leave`, then the settings found at start().
-    // Safe to call more than once.
+    // Gives the terminal back: what the program wrote goes out first, to a
+    // terminal that takes it within a short time (one that does not gets
+    // its untaken output dropped), then `leave`, then the settings found at
+    // start(). Safe to call more than once.
     virtual void stop() = 0;
 
-    // After the program was stopped and continued: raw mode and `enter` again.
-    virtual void restart() = 0;
+    // After the program was stopped and continued: raw mode and `enter`
+    // again. False when the terminal is gone (it hung up meanwhile).
+    virtual bool restart() = 0;
 
     // Reads what has arrived, at most n bytes, without waiting.
     virtual TtyIo read(char* buf, std::size_t n) = 0;
 
     // Writes up to n bytes; may write fewer. Never cuts the program off from
-    // a signal that ends it, however long the terminal takes.
+    // a signal that ends it, however long the terminal takes. Once a stop
+    // has given the terminal back, it writes nothing (failed) until
+    // restart(), so no piece of a frame lands on the shell's screen.
     virtual TtyIo write(const char* bytes, std::size_t n) = 0;
 
     // A frame that began a synchronized update is being written (true), or
@@ -72,10 +78,6 @@ public:
     // The window's size now.
     virtual TtySize size() = 0;
 
-    // The terminal is gone (end of input, a hangup): gives it back as far as
-    // possible and ends the process as a hangup does.
-    [[noreturn]] virtual void hang_up() = 0;
-
     // A monotonic clock in milliseconds.
     virtual std::int64_t now_ms() = 0;
 
@@ -85,4 +87,4 @@ public:
     virtual bool take_resumed() = 0;
 };
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

@@ -3,7 +3,9 @@
 
 #include "cell_raster.hpp"
 
-namespace orbitry::kit::web {
+namespace orbitry::devices::web {
+
+using namespace kit;
 
 BlinkMarks blink_marks(const Screen& screen) {
     BlinkMarks marks;
@@ -34,4 +36,4 @@ BlinkMarks blink_marks(const Screen& screen) {
     return marks;
 }
 
-}  // namespace orbitry::kit::web
+}  // namespace orbitry::devices::web

@@ -9,7 +9,9 @@
 
 #include "screen.hpp"
 
-namespace orbitry::kit::web {
+namespace orbitry::devices::web {
+
+using namespace kit;
 
 // A run of neighbouring cells of one row whose blink can be seen, all of one
 // background colour: what covers them while blinking text is hidden.
@@ -35,4 +37,4 @@ struct BlinkMarks {
 // The blinking runs and the cursor of screen.
 BlinkMarks blink_marks(const Screen& screen);
 
-}  // namespace orbitry::kit::web
+}  // namespace orbitry::devices::web

@@ -8,7 +8,10 @@
 #include "blink.hpp"
 #include "glyph_rows.hpp"
 
-namespace orbitry::kit::web {
+namespace orbitry::devices::web {
+
+using namespace kit;
+using namespace common;
 
 namespace {
 
@@ -211,4 +214,4 @@ void CellRaster::paint(int row, int col, const Look& look) {
     }
 }
 
-}  // namespace orbitry::kit::web
+}  // namespace orbitry::devices::web

@@ -13,7 +13,9 @@
 
 #include "screen.hpp"
 
-namespace orbitry::kit::web {
+namespace orbitry::devices::web {
+
+using namespace kit;
 
 inline constexpr int kCellWidth = 8;
 inline constexpr int kCellHeight = 16;
@@ -81,4 +83,4 @@ private:
     std::array<Look, kRows * kCols> looks_{};
 };
 
-}  // namespace orbitry::kit::web
+}  // namespace orbitry::devices::web

@@ -26,6 +26,12 @@ EM_JS(void, page_blinks, (const int* marks, int count), {
     Module.page.blinks(HEAP32.subarray(marks >> 2, (marks >> 2) + count));
 });
 
+// The description of the screen as JSON text (description_json.hpp), for a
+// page that reads it.
+EM_JS(void, page_describe, (const char* json), {
+    if (Module.page.describe) Module.page.describe(UTF8ToString(json));
+});
+
 // The program sleeps here (ASYNCIFY) until the page wakes it.
 EM_JS(void, page_wait, (int timeout_ms), {
     return Asyncify.handleSleep(function(wake) { Module.page.wait(timeout_ms, wake); });
@@ -46,26 +52,27 @@ EM_JS(void, page_ended, (int status, const char* message), {
     Module.page.ended(status, UTF8ToString(message));
 });
 
-class EmscriptenHost : public orbitry::kit::web::PageHost {
+class EmscriptenHost : public orbitry::devices::web::PageHost {
 public:
-    void show(const std::uint32_t* pixels, int width, orbitry::kit::web::DirtyRect r) override {
+    void show(const std::uint32_t* pixels, int width, orbitry::devices::web::DirtyRect r) override {
         page_show(pixels, width, r.x, r.y, r.width, r.height);
     }
-    void blinks(const orbitry::kit::web::BlinkMarks& m) override {
+    void blinks(const orbitry::devices::web::BlinkMarks& m) override {
         std::vector<int> numbers = {m.cursor ? 1 : 0, m.cursor_row, m.cursor_col, m.cursor_colour,
                                     m.cursor_background, m.cursor_in_run ? 1 : 0};
         for (const auto& run : m.runs) numbers.insert(numbers.end(), {run.row, run.col, run.length, run.background});
         page_blinks(numbers.data(), static_cast<int>(numbers.size()));
     }
+    void describe(const std::string& json) override { page_describe(json.c_str()); }
     void wait(int timeout_ms) override { page_wait(timeout_ms); }
     void sleep(int ms) override { page_sleep(ms); }
-    std::int64_t now_ms() override { return orbitry::kit::monotonic_ms(); }
+    std::int64_t now_ms() override { return orbitry::devices::common::monotonic_ms(); }
     double audio_now() override { return page_audio_now(); }
     void play(int hz, double start, int ms) override { page_play(hz, start, ms); }
 };
 
 EmscriptenHost host;
-orbitry::kit::web::WebDevice device(host);
+orbitry::devices::web::WebDevice device(host);
 
 }  // namespace
 
@@ -116,6 +123,9 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* orbitry_attributes() {
     for (const auto& cell : device.shown().cells) attributes[i++] = cell.attr;
     return attributes;
 }
+
+// The description of the screen last drawn, as JSON text (description_json.hpp).
+EMSCRIPTEN_KEEPALIVE const char* orbitry_description() { return device.described().c_str(); }
 
 // Cursor row, column and visibility.
 EMSCRIPTEN_KEEPALIVE const int* orbitry_cursor() {

@@ -3,7 +3,7 @@
 // font. Share and enjoy."). Written by web/tools/glyphs_from_pcf.py.
 #include "glyph_rows.hpp"
 
-namespace orbitry::kit::web {
+namespace orbitry::devices::web {
 
 const std::array<std::array<std::uint8_t, kGlyphRows>, 256> kGlyphRowsOf = {{
     {{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},  // 0
@@ -264,4 +264,4 @@ const std::array<std::array<std::uint8_t, kGlyphRows>, 256> kGlyphRowsOf = {{
     {{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},  // 255
 }};
 
-}  // namespace orbitry::kit::web
+}  // namespace orbitry::devices::web

@@ -6,11 +6,11 @@
 #include <array>
 #include <cstdint>
 
-namespace orbitry::kit::web {
+namespace orbitry::devices::web {
 
 inline constexpr int kGlyphRows = 13;
 
 // Row y (0 at the top) of the glyph of code ch; bit 7 is the left pixel.
 extern const std::array<std::array<std::uint8_t, kGlyphRows>, 256> kGlyphRowsOf;
 
-}  // namespace orbitry::kit::web
+}  // namespace orbitry::devices::web

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "blink_marks.hpp"
 #include "cell_raster.hpp"
 
-namespace orbitry::kit::web {
+namespace orbitry::devices::web {
+
+using namespace kit;
 
 class PageHost {
 public:
@@ -21,6 +24,10 @@ public:
     // What blinks now (blink_marks.hpp): the page blinks it over the canvas,
     // the cursor starting in its shown phase wherever it has moved.
     virtual void blinks(const BlinkMarks& marks) = 0;
+
+    // The description of the screen just shown, as JSON text
+    // (description_json.hpp), whenever it changed or something was heard.
+    virtual void describe(const std::string& json) = 0;
 
     // Sleep until the page queues an event or timeout_ms pass (a negative
     // timeout: until an event). The page stays responsive meanwhile.
@@ -38,4 +45,4 @@ public:
     virtual void play(int hz, double start, int ms) = 0;
 };
 
-}  // namespace orbitry::kit::web
+}  // namespace orbitry::devices::web

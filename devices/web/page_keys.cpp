@@ -7,7 +7,9 @@
 #include "keys.hpp"
 #include "cp437.hpp"
 
-namespace orbitry::kit::web {
+namespace orbitry::devices::web {
+
+using namespace kit;
 
 namespace {
 
@@ -61,4 +63,4 @@ std::optional<std::string> page_key(std::string_view key, unsigned modifiers) {
     return keys::character(static_cast<char>(*code));
 }
 
-}  // namespace orbitry::kit::web
+}  // namespace orbitry::devices::web

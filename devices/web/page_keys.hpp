@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace orbitry::kit::web {
+namespace orbitry::devices::web {
 
 // The modifier flags of a key event, as bits.
 enum KeyModifier : unsigned {
@@ -25,4 +25,4 @@ enum KeyModifier : unsigned {
 // without a code page 437 code.
 std::optional<std::string> page_key(std::string_view key, unsigned modifiers);
 
-}  // namespace orbitry::kit::web
+}  // namespace orbitry::devices::web

@@ -6,7 +6,9 @@
 
 #include "screen.hpp"
 
-namespace orbitry::kit::web {
+namespace orbitry::devices::web {
+
+using namespace kit;
 
 std::optional<MouseReport> PageMouse::at(double x, double y, double w, double h) const {
     if (!(w > 0) || !(h > 0) || !std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
@@ -36,4 +38,4 @@ std::optional<MouseReport> PageMouse::pressed(int button, double x, double y, do
     return report;
 }
 
-}  // namespace orbitry::kit::web
+}  // namespace orbitry::devices::web

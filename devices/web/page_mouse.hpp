@@ -6,7 +6,9 @@
 
 #include "device.hpp"
 
-namespace orbitry::kit::web {
+namespace orbitry::devices::web {
+
+using namespace kit;
 
 class PageMouse {
 public:
@@ -23,4 +25,4 @@ private:
     int row_ = 0, col_ = 0;  // the cell last reported; 0 before the first
 };
 
-}  // namespace orbitry::kit::web
+}  // namespace orbitry::devices::web

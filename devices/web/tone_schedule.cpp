@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace orbitry::kit::web {
+namespace orbitry::devices::web {
 
 double ToneSchedule::schedule(double now, int ms) {
     const double start = std::max(now, end_);
@@ -11,4 +11,4 @@ double ToneSchedule::schedule(double now, int ms) {
     return start;
 }
 
-}  // namespace orbitry::kit::web
+}  // namespace orbitry::devices::web

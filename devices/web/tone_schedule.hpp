@@ -4,7 +4,7 @@
 // program's clock and the audio clock disagree by a little.
 #pragma once
 
-namespace orbitry::kit::web {
+namespace orbitry::devices::web {
 
 class ToneSchedule {
 public:
@@ -19,4 +19,4 @@ private:
     double end_ = 0;
 };
 
-}  // namespace orbitry::kit::web
+}  // namespace orbitry::devices::web

@@ -3,24 +3,23 @@
 
 #include <algorithm>
 
-#include "held_keys.hpp"
+#include "description_json.hpp"
 #include "page_keys.hpp"
 
-namespace orbitry::kit::web {
+namespace orbitry::devices::web {
 
-namespace {
-// Events beyond this many are dropped: a key held down while the program is
-// busy cannot pile up without bound.
-constexpr std::size_t kQueueLimit = 256;
-}  // namespace
+using namespace kit;
 
 // ---------------------------------------------------------------------------
 // Events from the page
 // ---------------------------------------------------------------------------
 
 void WebDevice::push(InputEvent event) {
-    if (pausing_ && event.kind == InputEvent::Kind::key && held_keys_full(queue_)) return;
-    if (queue_.size() < kQueueLimit) queue_.push_back(std::move(event));
+    if (pausing_) {
+        events_.hold(std::move(event));
+    } else {
+        events_.push(std::move(event));
+    }
 }
 
 bool WebDevice::key_down(std::string_view key, unsigned modifiers) {
@@ -47,16 +46,13 @@ void WebDevice::set_cell_width(int cell_width) {
 }
 
 void WebDevice::await_restart() {
-    queue_.clear();
+    events_.clear();
     catch_up();
     for (;;) {
         host_.wait(-1);
-        while (!queue_.empty()) {
-            const InputEvent event = std::move(queue_.front());
-            queue_.pop_front();
-            const bool press = event.kind == InputEvent::Kind::mouse && event.mouse.pressed != MouseButton::none;
-            if (event.kind == InputEvent::Kind::key || press) {
-                queue_.clear();
+        while (const std::optional<InputEvent> event = events_.take()) {
+            if (takes_room(*event)) {  // a key or a click
+                events_.clear();
                 return;
             }
         }
@@ -67,12 +63,17 @@ void WebDevice::await_restart() {
 // Device
 // ---------------------------------------------------------------------------
 
-void WebDevice::present(const Screen& screen) {
+void WebDevice::present(const Screen& screen, const Description& description) {
     shown_ = screen;
+    // A frame drawn later still tells what was heard before it.
+    std::vector<Heard> heard = std::move(description_.heard);
+    description_ = description;
+    heard.insert(heard.end(), description.heard.begin(), description.heard.end());
+    description_.heard = std::move(heard);
     // With more events queued the program is about to change the screen
     // again: it is drawn once they are taken (a paste draws once, not a
     // frame a character).
-    if (queue_.empty()) {
+    if (events_.empty()) {
         redraw();
     } else {
         behind_ = true;
@@ -94,14 +95,23 @@ void WebDevice::redraw() {
         marks_ = std::move(marks);
         host_.blinks(marks_);
     }
+    std::vector<Heard> heard = std::move(description_.heard);
+    description_.heard.clear();
+    if (!heard.empty() || description_ != told_) {
+        told_ = description_;
+        Description telling = description_;
+        telling.heard = std::move(heard);
+        described_ = description_json(telling);
+        host_.describe(described_);
+    }
 }
 
 std::optional<InputEvent> WebDevice::next_event(Deadline deadline) {
     // The page queues what arrives only while the program sleeps, so even a
     // deadline already reached sleeps once, for no time.
     bool looked = false;
-    if (queue_.empty()) catch_up();
-    while (queue_.empty()) {
+    if (events_.empty()) catch_up();
+    while (events_.empty()) {
         if (!deadline) {
             host_.wait(-1);
             continue;
@@ -111,9 +121,7 @@ std::optional<InputEvent> WebDevice::next_event(Deadline deadline) {
         host_.wait(static_cast<int>(std::max<std::int64_t>(left, 0)));
         looked = true;
     }
-    InputEvent event = std::move(queue_.front());
-    queue_.pop_front();
-    return event;
+    return events_.take();
 }
 
 void WebDevice::tone(int hz, int duration_ms) {
@@ -124,11 +132,11 @@ void WebDevice::tone(int hz, int duration_ms) {
 void WebDevice::pause(int ms) {
     if (ms <= 0) return;
     // Meanwhile the queue is the keyboard buffer (see held_keys.hpp).
-    keep_held_keys(queue_);
+    events_.trim();
     catch_up();
     pausing_ = true;
     host_.sleep(ms);
     pausing_ = false;
 }
 
-}  // namespace orbitry::kit::web
+}  // namespace orbitry::devices::web

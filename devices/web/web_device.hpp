@@ -6,21 +6,25 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "description_json.hpp"
 #include "device.hpp"
+#include "held_keys.hpp"
 #include "cell_raster.hpp"
 #include "page_host.hpp"
 #include "page_mouse.hpp"
 #include "tone_schedule.hpp"
 
-namespace orbitry::kit::web {
+namespace orbitry::devices::web {
+
+using namespace kit;
 
 class WebDevice : public Device {
 public:
-    explicit WebDevice(PageHost& host) : host_(host) {}
+    explicit WebDevice(PageHost& host) : host_(host), described_(description_json(told_)) {}
 
     // --- from the page ---------------------------------------------------
     // A keydown (KeyboardEvent.key and modifier bits, see page_keys.hpp).
@@ -43,17 +47,21 @@ public:
 
     // The screen last presented.
     const Screen& shown() const { return shown_; }
+    // The description of it last handed to the page, as JSON text.
+    const std::string& described() const { return described_; }
     // Events waiting to be taken.
-    std::size_t queued() const { return queue_.size(); }
+    std::size_t queued() const { return events_.size(); }
 
     // --- Device ------------------------------------------------------------
-    void present(const Screen& screen) override;
+    // The description goes to the page with the pixels it describes.
+    void present(const Screen& screen, const Description& description) override;
     // The first event queued; while there is none, the page sleeps until
     // one comes or the deadline passes.
     std::optional<InputEvent> next_event(Deadline deadline) override;
     void tone(int hz, int duration_ms) override;
-    // Lets ms pass; meanwhile, and of what was queued, no more than the
-    // keys a keyboard buffer holds are kept (kit/held_keys.hpp).
+    // Lets ms pass; meanwhile, and of what was queued, no more keys and
+    // clicks than a keyboard buffer holds are kept (held_keys.hpp), as on
+    // every device.
     void pause(int ms) override;
     std::int64_t now_ms() override { return host_.now_ms(); }
     bool has_mouse() override { return true; }
@@ -65,14 +73,17 @@ private:
     void catch_up();
 
     PageHost& host_;
-    std::deque<InputEvent> queue_;
+    InputBuffer events_;
     PageMouse mouse_;
     CellRaster raster_;
     ToneSchedule tones_;
     Screen shown_;
+    Description description_;  // of shown_, with everything heard since the page was last told
+    Description told_;         // as the page was last told it, without what was heard
+    std::string described_;    // the JSON text the page was last handed
     BlinkMarks marks_;
-    bool pausing_ = false;  // in pause(): keys beyond the held ones are dropped
+    bool pausing_ = false;  // in pause(): the queue is the keyboard buffer
     bool behind_ = false;   // a screen presented while events were queued, not yet drawn
 };
 
-}  // namespace orbitry::kit::web
+}  // namespace orbitry::devices::web

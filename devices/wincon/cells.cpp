@@ -7,7 +7,10 @@
 #include "cp437.hpp"
 #include "size_notice.hpp"
 
-namespace orbitry::kit::wincon {
+namespace orbitry::devices::wincon {
+
+using namespace kit;
+using namespace common;
 
 namespace {
 constexpr ConsoleCell kBlank{u' ', 7};
@@ -42,4 +45,4 @@ std::vector<ConsoleCell> notice_cells(int width, int height) {
     return out;
 }
 
-}  // namespace orbitry::kit::wincon
+}  // namespace orbitry::devices::wincon

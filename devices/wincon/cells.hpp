@@ -9,7 +9,9 @@
 #include "screen.hpp"
 #include "console_api.hpp"
 
-namespace orbitry::kit::wincon {
+namespace orbitry::devices::wincon {
+
+using namespace kit;
 
 // The console cell of one screen cell. In the off phase of the blink a
 // blinking cell shows only its background.
@@ -24,4 +26,4 @@ std::vector<ConsoleCell> frame_cells(const Screen& screen, int width, int height
 // grey on black.
 std::vector<ConsoleCell> notice_cells(int width, int height);
 
-}  // namespace orbitry::kit::wincon
+}  // namespace orbitry::devices::wincon

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace orbitry::kit::wincon {
+namespace orbitry::devices::wincon {
 
 // One console cell as the console stores it: a UTF-16 character and the
 // attribute word (the low byte has the DOS layout; bit 7 there is a bright
@@ -93,4 +93,4 @@ public:
     virtual bool has_mouse() = 0;
 };
 
-}  // namespace orbitry::kit::wincon
+}  // namespace orbitry::devices::wincon

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
-namespace orbitry::kit::wincon {
+namespace orbitry::devices::wincon {
+
+using namespace kit;
 
 // Ctrl+C or Ctrl+Break, as a key or through the control handler (SIGINT).
 inline constexpr int kInterruptStatus = 130;
@@ -24,4 +26,4 @@ constexpr int control_status(std::uint32_t event) {
     }
 }
 
-}  // namespace orbitry::kit::wincon
+}  // namespace orbitry::devices::wincon

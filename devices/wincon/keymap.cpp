@@ -4,7 +4,9 @@
 #include "keys.hpp"
 #include "cp437.hpp"
 
-namespace orbitry::kit::wincon {
+namespace orbitry::devices::wincon {
+
+using namespace kit;
 
 namespace {
 
@@ -103,4 +105,4 @@ bool is_interrupt(const KeyRecord& key) {
     return key.ch == 3 || (key.vk == kVkC && ctrl_only);
 }
 
-}  // namespace orbitry::kit::wincon
+}  // namespace orbitry::devices::wincon

@@ -8,7 +8,7 @@
 
 #include "console_api.hpp"
 
-namespace orbitry::kit::wincon {
+namespace orbitry::devices::wincon {
 
 // The key a record types, or nothing (releases, lone modifiers, characters
 // without a code page 437 glyph). Ctrl+C and Ctrl+Break are not keys: see
@@ -19,4 +19,4 @@ std::optional<std::string> map_key(const KeyRecord& key);
 // while the console does not process them itself): the user asks to stop.
 bool is_interrupt(const KeyRecord& key);
 
-}  // namespace orbitry::kit::wincon
+}  // namespace orbitry::devices::wincon

@@ -1,7 +1,9 @@
 // Presses are buttons that were up in the record before.
 #include "mouse_map.hpp"
 
-namespace orbitry::kit::wincon {
+namespace orbitry::devices::wincon {
+
+using namespace kit;
 
 MouseReport MouseTracker::take(const MouseRecord& record) {
     MouseReport report{record.y + 1, record.x + 1, MouseButton::none};
@@ -19,4 +21,4 @@ MouseReport MouseTracker::take(const MouseRecord& record) {
     return report;
 }
 
-}  // namespace orbitry::kit::wincon
+}  // namespace orbitry::devices::wincon

@@ -7,7 +7,9 @@
 #include "device.hpp"
 #include "console_api.hpp"
 
-namespace orbitry::kit::wincon {
+namespace orbitry::devices::wincon {
+
+using namespace kit;
 
 // Remembers which buttons were held, so that a press is told from a drag.
 class MouseTracker {
@@ -22,4 +24,4 @@ private:
     std::uint32_t held_ = 0;
 };
 
-}  // namespace orbitry::kit::wincon
+}  // namespace orbitry::devices::wincon

@@ -1,7 +1,7 @@
 // Entering and leaving the steps in matching order.
 #include "session.hpp"
 
-namespace orbitry::kit::wincon {
+namespace orbitry::devices::wincon {
 
 void Session::enter() {
     std::unique_lock lock(mutex_);
@@ -31,4 +31,4 @@ std::vector<std::string> Session::entered() const {
     return names;
 }
 
-}  // namespace orbitry::kit::wincon
+}  // namespace orbitry::devices::wincon

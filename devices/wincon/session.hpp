@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace orbitry::kit::wincon {
+namespace orbitry::devices::wincon {
 
 struct Step {
     std::string name;
@@ -43,4 +43,4 @@ private:
     mutable std::mutex mutex_;
 };
 
-}  // namespace orbitry::kit::wincon
+}  // namespace orbitry::devices::wincon

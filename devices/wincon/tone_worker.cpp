@@ -1,7 +1,7 @@
 // The tone worker: sleeps on a condition variable until a tone is queued.
 #include "tone_worker.hpp"
 
-namespace orbitry::kit::wincon {
+namespace orbitry::devices::wincon {
 
 ToneWorker::ToneWorker(Beeper beep) : beep_(std::move(beep)), worker_([this] { run(); }) {}
 
@@ -45,4 +45,4 @@ void ToneWorker::run() {
     }
 }
 
-}  // namespace orbitry::kit::wincon
+}  // namespace orbitry::devices::wincon

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <thread>
 
-namespace orbitry::kit::wincon {
+namespace orbitry::devices::wincon {
 
 class ToneWorker {
 public:
@@ -45,4 +45,4 @@ private:
     std::thread worker_;
 };
 
-}  // namespace orbitry::kit::wincon
+}  // namespace orbitry::devices::wincon

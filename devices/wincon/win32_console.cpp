@@ -5,7 +5,9 @@
 
 #include "clock.hpp"
 
-namespace orbitry::kit::wincon {
+namespace orbitry::devices::wincon {
+
+using namespace common;
 
 namespace {
 
@@ -118,4 +120,4 @@ bool Win32Console::has_mouse() {
     return GetNumberOfConsoleMouseButtons(&buttons) != FALSE && buttons > 0;
 }
 
-}  // namespace orbitry::kit::wincon
+}  // namespace orbitry::devices::wincon

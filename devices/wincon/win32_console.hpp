@@ -8,7 +8,8 @@
 
 #include "console_api.hpp"
 
-namespace orbitry::kit::wincon {
+namespace orbitry::devices::wincon {
+
 
 class Win32Console : public ConsoleApi {
 public:
@@ -35,4 +36,4 @@ private:
     int cursor_x_ = -1, cursor_y_ = -1, cursor_on_ = -1;
 };
 
-}  // namespace orbitry::kit::wincon
+}  // namespace orbitry::devices::wincon

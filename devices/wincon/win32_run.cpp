@@ -20,6 +20,8 @@ namespace orbitry::kit {
 
 namespace {
 
+namespace wincon = devices::wincon;
+
 using wincon::Session;
 using wincon::Step;
 
@@ -147,16 +149,9 @@ int run_edition(const std::function<int(Console&)>& program) {
         if (session) session->leave();
         g_session = nullptr;
     };
-    // Ctrl+C and Ctrl+Break end the run as the program's own end, with the
-    // status of an interrupt.
-    auto interruptible = [&program](Console& con) {
-        try {
-            return program(con);
-        } catch (const wincon::Interrupted&) {
-            return wincon::kInterruptStatus;
-        }
-    };
-    const RunEnd end = run_program(open, give_back, interruptible);
+    // Ctrl+C and Ctrl+Break typed as keys end the run from the device
+    // (RunEnded), with the status of an interrupt.
+    const RunEnd end = run_program(open, give_back, program);
     if (!end.message.empty()) std::fprintf(stderr, "%s\n", end.message.c_str());
     return end.status;
 }

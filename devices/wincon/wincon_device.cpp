@@ -9,7 +9,10 @@
 #include "cells.hpp"
 #include "keymap.hpp"
 
-namespace orbitry::kit::wincon {
+namespace orbitry::devices::wincon {
+
+using namespace kit;
+using namespace common;
 
 namespace {
 // Wait without a limit (only input or a resize ends it).
@@ -21,7 +24,9 @@ void WinConDevice::draw() {
     const bool on = blink_.draw_at(api_.now_ms());
     const WindowSize buffer = buffer_size();
     api_.write_cells(frame_cells(last_, buffer.width, buffer.height, on), buffer.width, buffer.height);
-    api_.set_cursor(last_.cursor_col - 1, last_.cursor_row - 1, last_.cursor_visible);
+    // A hidden cursor stands on the focus, for a screen reader to follow.
+    const Point at = (!last_.cursor_visible && rest_) ? *rest_ : Point{last_.cursor_row, last_.cursor_col};
+    api_.set_cursor(at.col - 1, at.row - 1, last_.cursor_visible);
 }
 
 bool WinConDevice::check_size() {
@@ -38,7 +43,7 @@ bool WinConDevice::check_size() {
 WindowSize WinConDevice::buffer_size() const { return {std::max(size_.width, kCols), std::max(size_.height, kRows)}; }
 
 void WinConDevice::hold_while_too_small() {
-    size_ = kit::hold_while_too_small(
+    size_ = common::hold_while_too_small(
         [this] { return api_.window_size(); },
         [this](WindowSize small) {
             api_.fit_buffer(small);
@@ -50,14 +55,15 @@ void WinConDevice::hold_while_too_small() {
             while (api_.window_size() == small) {
                 if (!api_.wait_input(kForever)) continue;
                 for (const InputRecord& r : api_.read_input()) {
-                    if (r.kind == InputRecord::Kind::key && is_interrupt(r.key)) throw Interrupted();
+                    if (r.kind == InputRecord::Kind::key && is_interrupt(r.key)) throw RunEnded(RunEnded::Cause::interrupt);
                 }
             }
         });
 }
 
-void WinConDevice::present(const Screen& screen) {
+void WinConDevice::present(const Screen& screen, const Description& description) {
     last_ = screen;
+    rest_ = focus_cell(description);
     have_last_ = true;
     blink_.showing(screen);
     if (!check_size()) {
@@ -84,7 +90,7 @@ std::size_t WinConDevice::take_input(bool holding) {
     for (const InputRecord& r : records) {
         switch (r.kind) {
             case InputRecord::Kind::key: {
-                if (is_interrupt(r.key)) throw Interrupted();
+                if (is_interrupt(r.key)) throw RunEnded(RunEnded::Cause::interrupt);
                 if (auto k = map_key(r.key)) {
                     for (int i = 0; i < std::max<int>(r.key.repeat, 1); ++i) queue(InputEvent::of_key(*k));
                 }
@@ -144,4 +150,4 @@ void WinConDevice::pause(int ms) {
     }
 }
 
-}  // namespace orbitry::kit::wincon
+}  // namespace orbitry::devices::wincon

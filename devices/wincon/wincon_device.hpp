@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <optional>
 
 #include "blink.hpp"
@@ -16,14 +15,10 @@
 #include "mouse_map.hpp"
 #include "tone_worker.hpp"
 
-namespace orbitry::kit::wincon {
+namespace orbitry::devices::wincon {
 
-// Thrown out of a wait for an event when the user typed Ctrl+C or Ctrl+Break; the run ends
-// with the console given back and the status of an interrupt.
-class Interrupted : public std::exception {
-public:
-    const char* what() const noexcept override { return "interrupted"; }
-};
+using namespace kit;
+using namespace common;
 
 class WinConDevice : public Device {
 public:
@@ -37,17 +32,20 @@ public:
 
     // Shows the screen (or, while the window is too small, only the notice,
     // and waits there until it is large enough).
-    void present(const Screen& screen) override;
+    // Draws the screen; while the cursor is hidden it rests on the focus
+    // the description gives (a highlighted item or answer).
+    void present(const Screen& screen, const Description& description) override;
     // Waits for a key, mouse report or resize, or until the deadline,
-    // redrawing blinking cells at each phase meanwhile. Throws Interrupted
-    // on Ctrl+C or Ctrl+Break.
+    // redrawing blinking cells at each phase meanwhile. Ctrl+C or
+    // Ctrl+Break, which the console delivers as keys, ends the run
+    // (RunEnded, an interrupt), here, in pause() and while present() holds
+    // on the size notice.
     std::optional<InputEvent> next_event(Deadline deadline) override;
     void tone(int hz, int duration_ms) override { tones_.play(hz, duration_ms); }
     // Lets ms pass while reading on, keeping of the keys and presses read
     // before and during it (those in the console's own queue too) no more
     // than a keyboard buffer holds (held_keys.hpp): a paste or a held
-    // key's repeats leave at most that much work behind. Throws Interrupted
-    // on Ctrl+C or Ctrl+Break.
+    // key's repeats leave at most that much work behind.
     void pause(int ms) override;
     std::int64_t now_ms() override { return api_.now_ms(); }
     bool has_mouse() override { return api_.has_mouse(); }
@@ -76,7 +74,8 @@ private:
     bool size_known_ = false;
     Screen last_{};
     bool have_last_ = false;
+    std::optional<Point> rest_;  // where the hidden cursor rests: the focus
     BlinkPhase blink_;
 };
 
-}  // namespace orbitry::kit::wincon
+}  // namespace orbitry::devices::wincon

@@ -15,6 +15,9 @@
 namespace orbitry::kit {
 
 inline constexpr std::size_t kHeldKeys = 15;
+// At most this many events wait at any time, however the program reads: a
+// key held down while the program is busy cannot pile up without bound.
+inline constexpr std::size_t kQueueLimit = 256;
 
 // Whether an event takes room in the keyboard buffer: a key or a mouse
 // press. Plain motion and releases take none (only the pointer's last
@@ -25,14 +28,15 @@ inline bool takes_room(const InputEvent& e) {
 }
 
 // The events a device has read and the program has not taken yet. While
-// the program reads, every event is kept; while it pauses, the queue is
-// the keyboard buffer. It counts the keys and presses it holds as they come
+// the program reads, every event is kept (up to kQueueLimit); while it
+// pauses, the queue is the keyboard buffer. It counts the keys and presses it holds as they come
 // and go, so no event costs more than a constant amount of work, however
 // long a flood runs.
 class InputBuffer {
 public:
-    // An event read while the program reads: kept.
+    // An event read while the program reads: kept, unless kQueueLimit wait.
     void push(InputEvent e) {
+        if (events_.size() >= kQueueLimit) return;
         if (takes_room(e)) ++room_taken_;
         events_.push_back(std::move(e));
     }
@@ -52,7 +56,7 @@ public:
             events_.back() = std::move(e);
             return;
         }
-        events_.push_back(std::move(e));
+        push(std::move(e));
     }
 
     // At the start of a pause: drops every key and press after the first
@@ -76,29 +80,17 @@ public:
         return e;
     }
 
+    bool empty() const { return events_.empty(); }
+    std::size_t size() const { return events_.size(); }
+    // Drops everything queued.
+    void clear() {
+        events_.clear();
+        room_taken_ = 0;
+    }
+
 private:
     std::deque<InputEvent> events_;
     std::size_t room_taken_ = 0;
 };
-
-// For a queue kept short by other means (the web device's holds at most a
-// few hundred events): whether it already holds as many keys as the buffer
-// has room for.
-inline bool held_keys_full(const std::deque<InputEvent>& events) {
-    return static_cast<std::size_t>(std::count_if(events.begin(), events.end(), [](const InputEvent& e) {
-               return e.kind == InputEvent::Kind::key;
-           })) >= kHeldKeys;
-}
-
-// For such a queue: drops every key after the first kHeldKeys; other events
-// stay.
-inline void keep_held_keys(std::deque<InputEvent>& events) {
-    std::size_t keys = 0;
-    events.erase(std::remove_if(events.begin(), events.end(),
-                                [&keys](const InputEvent& e) {
-                                    return e.kind == InputEvent::Kind::key && ++keys > kHeldKeys;
-                                }),
-                 events.end());
-}
 
 }  // namespace orbitry::kit

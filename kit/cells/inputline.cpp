@@ -7,6 +7,8 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "parse_number.hpp"
@@ -81,6 +83,110 @@ NumberLine read_radix(Cursor& cur) {
     return accepted(static_cast<float>(static_cast<std::int16_t>(static_cast<std::uint16_t>(pattern))));
 }
 
+// A decimal number as scanned: its sign, where its digits lie, the count of
+// its significant digits (after leading zeros, without the point), the
+// first of them gathered into a whole number, and the power of ten that
+// whole number of significant digits stands at.
+struct Decimal {
+    bool negative = false;
+    std::size_t digits_from = 0;
+    std::size_t digits_to = 0;
+    std::size_t significant = 0;
+    std::uint64_t leading = 0;  // the first kLeadingDigits significant digits
+    long exponent = 0;
+};
+constexpr std::size_t kLeadingDigits = 18;
+
+// The digits and the point; every digit after the point moves the exponent
+// down by one. False when there is no digit.
+bool scan_mantissa(Cursor& cur, Decimal& d) {
+    d.digits_from = cur.at;
+    bool point = false;
+    bool any_digit = false;
+    for (;; ++cur.at) {
+        const char c = cur.peek();
+        if (is_digit(c)) {
+            any_digit = true;
+            if (point) --d.exponent;
+            if (d.significant > 0 || c != '0') {
+                if (d.significant < kLeadingDigits) d.leading = d.leading * 10 + static_cast<std::uint64_t>(c - '0');
+                ++d.significant;
+            }
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    d.digits_to = cur.at;
+    return any_digit;
+}
+
+// An exponent with E or D, if one is written; false when its digits are
+// missing.
+bool scan_exponent(Cursor& cur, Decimal& d) {
+    if (!cur.take_either('E', 'e') && !cur.take_either('D', 'd')) return true;
+    const bool exp_negative = cur.take('-');
+    if (!exp_negative) cur.take('+');
+    if (!is_digit(cur.peek())) return false;
+    long written = 0;
+    while (is_digit(cur.peek())) {
+        written = std::min(kExponentClamp, written * 10 + (cur.peek() - '0'));
+        ++cur.at;
+    }
+    d.exponent += exp_negative ? -written : written;
+    return true;
+}
+
+// Up to 7 digits (trailing zeros taken into the exponent) and a power of
+// ten up to 10: both exact in single precision, so one multiplication or
+// division, rounded once, is the correctly rounded value, as the full
+// reading gives. Nothing for any other number.
+std::optional<float> exact_value(const Decimal& d) {
+#if FLT_EVAL_METHOD == 0
+    if (d.significant > kLeadingDigits) return std::nullopt;
+    std::uint64_t m = d.leading;
+    long e = d.exponent;
+    std::size_t n = d.significant;
+    while (m % 10 == 0) {
+        m /= 10;
+        ++e;
+        --n;
+    }
+    if (n > 7 || e < -10 || e > 10) return std::nullopt;
+    static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    const auto mf = static_cast<float>(m);
+    const float v = e >= 0 ? mf * kPowers[e] : mf / kPowers[-e];
+    return d.negative ? -v : v;
+#else
+    (void)d;
+    return std::nullopt;
+#endif
+}
+
+// Rounded once, straight from the decimal digits to single precision; a
+// value that rounds past the largest single-precision value overflows.
+NumberLine full_value(std::string_view line, const Decimal& d) {
+    std::string mantissa;
+    mantissa.reserve(d.significant);
+    for (std::size_t i = d.digits_from; i < d.digits_to; ++i) {
+        const char c = line[i];
+        if (is_digit(c) && (!mantissa.empty() || c != '0')) mantissa.push_back(c);
+    }
+    // Power of ten of the first significant digit decides which way a value
+    // out of range has gone: up to overflow or down to nothing.
+    const bool large = d.exponent + static_cast<long>(mantissa.size()) > 0;
+    const std::string text = (d.negative ? "-" : "") + mantissa + "e" + std::to_string(d.exponent);
+    float value = 0.0f;
+    const auto ec = parse_number(text, value);
+    if (ec == std::errc::result_out_of_range) {
+        if (large) return overflow();
+        value = 0.0f;
+    }
+    if (!std::isfinite(value)) return overflow();
+    return accepted(value);
+}
+
 }  // namespace
 
 NumberLine parse_number_line(std::string_view line) {
@@ -96,49 +202,10 @@ NumberLine parse_number_line(std::string_view line) {
     if (cur.done()) return accepted(0.0f);
     if (cur.take('&')) return read_radix(cur);
 
-    const bool negative = cur.take('-');
-    if (!negative) cur.take('+');
-
-    // The significant digits (after leading zeros, without the point) are
-    // counted, and the first of them gathered into a whole number; every
-    // digit after the point moves the exponent down by one.
-    const std::size_t digits_from = cur.at;
-    std::size_t significant = 0;
-    std::uint64_t leading = 0;  // the first kLeadingDigits significant digits
-    constexpr std::size_t kLeadingDigits = 18;
-    long exponent = 0;
-    bool point = false;
-    bool any_digit = false;
-    for (;; ++cur.at) {
-        const char c = cur.peek();
-        if (is_digit(c)) {
-            any_digit = true;
-            if (point) --exponent;
-            if (significant > 0 || c != '0') {
-                if (significant < kLeadingDigits) leading = leading * 10 + static_cast<std::uint64_t>(c - '0');
-                ++significant;
-            }
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-    }
-    const std::size_t digits_to = cur.at;
-    if (!any_digit) return redo();
-
-    if (cur.take_either('E', 'e') || cur.take_either('D', 'd')) {
-        const bool exp_negative = cur.take('-');
-        if (!exp_negative) cur.take('+');
-        if (!is_digit(cur.peek())) return redo();
-        long written = 0;
-        while (is_digit(cur.peek())) {
-            written = std::min(kExponentClamp, written * 10 + (cur.peek() - '0'));
-            ++cur.at;
-        }
-        exponent += exp_negative ? -written : written;
-    }
-
+    Decimal d;
+    d.negative = cur.take('-');
+    if (!d.negative) cur.take('+');
+    if (!scan_mantissa(cur, d) || !scan_exponent(cur, d)) return redo();
     // A type letter may follow; whichever it is, the value is the number
     // rounded to single precision like any other.
     const char type = cur.peek();
@@ -146,53 +213,9 @@ NumberLine parse_number_line(std::string_view line) {
     cur.skip_blanks();
     if (!cur.done()) return redo();
 
-    if (significant == 0) return accepted(0.0f);  // all zeros, whatever the exponent
-#if FLT_EVAL_METHOD == 0
-    // Up to 7 digits (trailing zeros taken into the exponent) and a power of
-    // ten up to 10: both exact in single precision, so one multiplication or
-    // division, rounded once, is the correctly rounded value, as the full
-    // reading below gives.
-    if (significant <= kLeadingDigits) {
-        std::uint64_t m = leading;
-        long e = exponent;
-        std::size_t n = significant;
-        while (m % 10 == 0) {
-            m /= 10;
-            ++e;
-            --n;
-        }
-        if (n <= 7 && e >= -10 && e <= 10) {
-            static constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
-                                                1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-            const auto mf = static_cast<float>(m);
-            const float v = e >= 0 ? mf * kPowers[e] : mf / kPowers[-e];
-            return accepted(negative ? -v : v);
-        }
-    }
-#endif
-    // The mantissa's significant digits as text, for the full reading.
-    std::string mantissa;
-    mantissa.reserve(significant);
-    for (std::size_t i = digits_from; i < digits_to; ++i) {
-        const char c = line[i];
-        if (is_digit(c) && (!mantissa.empty() || c != '0')) mantissa.push_back(c);
-    }
-
-    // Power of ten of the first significant digit decides which way a value
-    // out of range has gone: up to overflow or down to nothing.
-    const bool large = exponent + static_cast<long>(mantissa.size()) > 0;
-    const std::string text = (negative ? "-" : "") + mantissa + "e" + std::to_string(exponent);
-
-    // Rounded once, straight from the decimal digits to single precision; a
-    // value that rounds past the largest single-precision value overflows.
-    float value = 0.0f;
-    const auto ec = parse_number(text, value);
-    if (ec == std::errc::result_out_of_range) {
-        if (large) return overflow();
-        value = 0.0f;
-    }
-    if (!std::isfinite(value)) return overflow();
-    return accepted(value);
+    if (d.significant == 0) return accepted(0.0f);  // all zeros, whatever the exponent
+    if (const std::optional<float> v = exact_value(d)) return accepted(*v);
+    return full_value(line, d);
 }
 
 StringLine parse_string_line(std::string_view line) {

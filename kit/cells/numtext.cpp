@@ -26,8 +26,10 @@ struct Digits {
 
 // The 16 significant digits of a finite, non-zero magnitude into digits,
 // rounded once from its exact value (to_chars where the library has it for
-// floating point, being much the faster; snprintf gives the same digits);
-// returns the power of ten of the first.
+// floating point, being much the faster; snprintf gives the same digits,
+// and the Windows edition, which links the C++ library into the program,
+// takes them: to_chars would add some 170 KB there); returns the power of
+// ten of the first.
 int sixteen_digits(double magnitude, char (&digits)[16]) {
     // A single-precision value from 0.01 to below 10^15, as every figure of
     // a trip or a price is, is m x 2^e with m below 2^24: its value x 10^k
@@ -78,7 +80,7 @@ int sixteen_digits(double magnitude, char (&digits)[16]) {
         }
     }
     char buf[40];
-#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L && !defined(_WIN32)
     const auto end = std::to_chars(buf, buf + sizeof buf - 1, magnitude, std::chars_format::scientific, 15).ptr;
     *end = '\0';
 #else

@@ -46,7 +46,9 @@ std::errc parse_with_strto(std::string_view text, T& value) {
 // parse_with_strto; on any error value is left untouched.
 template <class T>
 std::errc parse_number(std::string_view text, T& value) {
-#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    // The Windows edition, which links the C++ library into the program,
+    // reads with strtof/strtod: from_chars would add some 33 KB.
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L && !defined(_WIN32)
     T v{};
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc{}) return ec;

@@ -34,6 +34,7 @@ void Console::cls() {
     screen_.cells.fill(blank);
     screen_.cursor_row = 1;
     screen_.cursor_col = 1;
+    description_.clear();
 }
 
 // ---------------------------------------------------------------------------
@@ -181,13 +182,16 @@ void Console::tone(int hz, double ticks) {
 }
 
 void Console::present() {
-    if (ever_shown_ && screen_ == shown_) return;
+    if (ever_shown_ && screen_ == shown_ && description_ == described_) return;
     show_now();
 }
 
 void Console::show_now() {
-    device_.present(screen_);
+    device_.present(screen_, description_);
     shown_ = screen_;
+    // What was heard is told once.
+    description_.heard.clear();
+    described_ = description_;
     ever_shown_ = true;
 }
 

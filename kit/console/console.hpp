@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "description.hpp"
 #include "device.hpp"
 #include "mouse_state.hpp"
 #include "screen.hpp"
@@ -64,8 +65,9 @@ public:
     // Show the prompt (and "? " when question_mark), read a line, and repeat
     // with "Redo from start" (and "Overflow") until it holds one number.
     float input_number(std::string_view prompt, bool question_mark);
-    // As input_number, for a string target.
-    std::string input_string(std::string_view prompt, bool question_mark);
+    // As input_number, for a string target; takes says what the answer is
+    // described as (text, or a yes/no answer typed as a letter).
+    std::string input_string(std::string_view prompt, bool question_mark, Takes takes = Takes::text);
     // What prompted input prints when a typed number is too large for single
     // precision: a line end, "Overflow", a line end, "Redo from start" and a
     // line end. For callers that refuse a number the same way because a
@@ -119,6 +121,15 @@ public:
     // Cursor visibility (shown only while prompted input is typed).
     void show_cursor(bool visible);
 
+    // What the screen shows, in words: the widgets that draw a thing
+    // describe it here, and it is handed to the device with the cells.
+    // Clearing the screen clears it too.
+    Description& description() { return description_; }
+    const Description& description() const { return description_; }
+    // The error tones (see error_tones) or another thing heard, to be told
+    // with the next frame.
+    void heard(Heard what) { description_.heard.push_back(what); }
+
 private:
     void put_char(std::uint8_t ch);
     void line_feed();
@@ -126,13 +137,16 @@ private:
     // Hands the screen to the device whether or not it changed.
     void show_now();
     // The line editor: one typed line, echoed from the cursor; Enter ends it.
-    std::string read_line();
+    // While it is typed the focus is the prompt's, of this question and kind.
+    std::string read_line(std::string_view question, Takes takes);
     // Prompt (and "? "), the typed line, and the line end after it.
-    std::string prompt_and_read(std::string_view prompt, bool question_mark);
+    std::string prompt_and_read(std::string_view prompt, bool question_mark, Takes takes);
 
     Device& device_;
     Screen screen_;
     Screen shown_;
+    Description description_;
+    Description described_;  // as last handed to the device, its heard list emptied
     bool ever_shown_ = false;
     int fg_ = 7;
     int bg_ = 0;

@@ -8,6 +8,7 @@
 #include "console.hpp"
 #include "inputline.hpp"
 #include "keys.hpp"
+#include "position.hpp"
 
 namespace orbitry::kit {
 
@@ -41,7 +42,7 @@ private:
 // kept on the character being edited.
 class LineEditor {
 public:
-    explicit LineEditor(Console& con) : con_(con) {
+    LineEditor(Console& con, std::string_view question, Takes takes) : con_(con) {
         base_ = cell_index(con.cursor_row(), con.cursor_col());
         // On rows 1 to 24 the line may scroll the screen up until it starts
         // on row 1; on row 25, which never scrolls, it ends at column 80.
@@ -50,6 +51,10 @@ public:
         const int lowest_base = scrolls_ ? con.cursor_col() - 1 : base_;
         // The cell after the last character must hold the cursor.
         capacity_ = std::min(kMaxLine, static_cast<std::size_t>(last_cell_ - lowest_base));
+        focus_.kind = Focus::Kind::prompt;
+        focus_.text = strip_blanks(question);
+        focus_.takes = takes;
+        focus_.room = static_cast<int>(capacity_);
     }
 
     // Edit until Enter; returns the line and leaves the cursor on the line's
@@ -57,6 +62,7 @@ public:
     std::string run() {
         {
             CursorShown shown(con_);
+            describe();
             for (;;) {
                 const std::string key = con_.next_key();
                 if (key.size() == 2 && key[0] == '\0') {
@@ -68,12 +74,22 @@ public:
                 }
             }
         }
+        con_.description().focus = Focus{};
         place(text_.empty() ? 0 : text_.size() - 1);
         return text_;
     }
 
 private:
     static int cell_index(int row, int col) { return (row - 1) * kCols + (col - 1); }
+
+    // The prompt as the focus: the room for typing from where it begins
+    // (its first row; it runs on into the next).
+    void describe() {
+        const int row = base_ / kCols + 1;
+        const int col = base_ % kCols + 1;
+        focus_.place = {row, col, row, std::min(kCols, col + focus_.room - 1)};
+        con_.description().focus = focus_;
+    }
 
     void ordinary(char c) {
         const auto code = static_cast<unsigned char>(c);
@@ -149,6 +165,7 @@ private:
             con_.locate(kScrollRows, 1);
             con_.print("", true);
             base_ -= kCols;
+            describe();
         }
     }
 
@@ -165,13 +182,16 @@ private:
     int last_cell_ = 0;         // the last cell the line may use
     bool scrolls_ = true;
     std::size_t capacity_ = 0;
+    Focus focus_;
 };
 
 }  // namespace
 
-std::string Console::read_line() { return LineEditor(*this).run(); }
+std::string Console::read_line(std::string_view question, Takes takes) {
+    return LineEditor(*this, question, takes).run();
+}
 
-std::string Console::prompt_and_read(std::string_view prompt, bool question_mark) {
+std::string Console::prompt_and_read(std::string_view prompt, bool question_mark, Takes takes) {
     // One character at a time: the prompt and "? " wrap at column 80 like
     // any printing but never jump to the next row to fit.
     for (char c : prompt) print(std::string_view(&c, 1));
@@ -179,14 +199,14 @@ std::string Console::prompt_and_read(std::string_view prompt, bool question_mark
         print("?");
         print(" ");
     }
-    std::string line = read_line();
+    std::string line = read_line(prompt, takes);
     print("", true);
     return line;
 }
 
 float Console::input_number(std::string_view prompt, bool question_mark) {
     for (;;) {
-        const NumberLine got = parse_number_line(prompt_and_read(prompt, question_mark));
+        const NumberLine got = parse_number_line(prompt_and_read(prompt, question_mark, Takes::number));
         if (got.verdict == LineVerdict::ok) return got.value;
         if (got.verdict == LineVerdict::overflow) {
             report_overflow();
@@ -203,9 +223,9 @@ void Console::report_overflow() {
     print("Redo from start", true);
 }
 
-std::string Console::input_string(std::string_view prompt, bool question_mark) {
+std::string Console::input_string(std::string_view prompt, bool question_mark, Takes takes) {
     for (;;) {
-        StringLine got = parse_string_line(prompt_and_read(prompt, question_mark));
+        StringLine got = parse_string_line(prompt_and_read(prompt, question_mark, takes));
         if (got.verdict == LineVerdict::ok) return std::move(got.value);
         print("", true);
         print("Redo from start", true);

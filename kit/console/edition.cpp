@@ -24,6 +24,9 @@ RunEnd run_program(const std::function<Device&()>& open, const std::function<voi
         Device& device = open();
         Console con(device);
         end.status = program(con);
+    } catch (const RunEnded& e) {
+        end.status = e.status();
+        end.ended_by = e.cause();
     } catch (...) {
         end.message = failure_message();
     }

@@ -27,6 +27,13 @@ constexpr std::array<BorderChars, 5> kBorders{{
 
 constexpr int kShadowAttribute = window_attribute({Colour::light_grey, Colour::black});
 
+// Whether a title of this length stands in the top border of a window
+// width columns wide inside.
+bool title_fits(std::size_t length, int width) {
+    const int n = static_cast<int>(length);
+    return n > 0 && n <= width - 3;
+}
+
 // Frame and cleared inside of one rectangle; a title that does not fit in the
 // top border is left out.
 void draw_frame(Console& con, const Rect& r, Border border, int attr, const std::string& title) {
@@ -45,7 +52,7 @@ void draw_frame(Console& con, const Rect& r, Border border, int attr, const std:
     bottom.push_back(static_cast<char>(b.bottom_right));
 
     const int n = static_cast<int>(title.size());
-    if (n > 0 && n <= w - 3) {
+    if (title_fits(title.size(), w)) {
         // "[" stands at position p of the top line, counted from 1 at the corner.
         const int p = round_half_even((w + 2) / 2.0 - (n + 1) / 2.0);
         top.replace(static_cast<std::size_t>(p - 1), title.size() + 2, "[" + title + "]");
@@ -103,7 +110,18 @@ bool draw_window(Console& con, const Rect& inside, const WindowLook& look) {
     } else {
         draw_frame(con, inside, look.border, attr, look.title);
     }
-    return !look.shadow || draw_shadow(con, inside);
+    const bool shadowed = look.shadow && draw_shadow(con, inside);
+    const Rect frame = inside.framed();
+    // The shadow: two columns left of the frame, from its top to the row below it.
+    const Rect with_shadow =
+        shadowed ? Rect{frame.top, inside.left - 3, frame.bottom + 1, frame.right} : frame;
+    con.description().open_window(
+        {frame, with_shadow, title_fits(look.title.size(), inside.width()) ? look.title : std::string()});
+    return !look.shadow || shadowed;
+}
+
+void draw_box(Console& con, const Rect& inside, Border border, Colours colours) {
+    draw_frame(con, inside, border, window_attribute(colours), "");
 }
 
 void MAKEWIND(Console& con, std::int16_t& top, std::int16_t& left, std::int16_t& bottom,

@@ -33,9 +33,16 @@ struct WindowLook {
 
 // Draw the window whose inside is the rectangle inside: the frame one cell
 // outside it, the inside blanked; a title too long for the top border is left
-// out. Returns false when the shadow asked for does not fit (it would start
-// left of column 1: inside.left - 3 off the screen) and is left out.
+// out. The window opens in the console's description, with its shadow and
+// the title it shows. Returns false when the shadow asked for does not fit
+// (it would start left of column 1: inside.left - 3 off the screen) and is
+// left out.
 bool draw_window(Console& con, const Rect& inside, const WindowLook& look);
+
+// A frame around inside and the inside blanked, as draw_window draws them
+// without a title, explode or shadow, for a part of the window it stands in
+// (a dialog's button): no window of its own in the description.
+void draw_box(Console& con, const Rect& inside, Border border, Colours colours);
 
 // The procedure over draw_window: the window whose inside is rows
 // top-bottom, columns left-right. style: 0-4 (anything else becomes 0 in the

@@ -36,6 +36,7 @@ void Pointer::discard_presses() {
 }
 
 void error_tones(Console& con) {
+    con.heard(Heard::refused);
     con.tone(1000, 1);
     con.tone(1500, 2);
     con.tone(500, 1);

@@ -53,6 +53,7 @@ public:
     int run();
 
 private:
+    void describe_focus();
     void write_item(int i, int row, int attr);
     void paint_title(std::string_view title, int attr);
     void repaint();
@@ -82,6 +83,17 @@ private:
     int bar_row_ = 0;
     bool placing_pointer_ = false;
 };
+
+// The highlighted item as the focus: the bar's cells, the item's text and
+// its place in the list.
+void ListWindow::describe_focus() {
+    Focus& focus = con_.description().focus;
+    focus.kind = Focus::Kind::item;
+    focus.place = {bar_row_, left_, bar_row_, right_};
+    focus.text = strip_blanks(visible_text(items_.text(selected_)));
+    focus.position = selected_;
+    focus.count = count_;
+}
 
 void ListWindow::write_item(int i, int row, int attr) {
     std::string text(visible_text(items_.text(i)));
@@ -117,6 +129,8 @@ bool ListWindow::open(const PickList& list, int requested) {
     bar_attr_ = window_attribute(reversed(list.item_colours));
     const WindowLook look{Border::double_top_bottom, list.item_colours, false, list.shadow, ""};
     const bool shadow_fits = draw_window(con_, {top_, left_, bottom_, right_}, look);
+    // The window's title is the list's title row.
+    con_.description().windows.back().title = strip_blanks(list.title);
     paint_title(list.title, window_attribute(list.title_colours));
     const std::string separator(static_cast<std::size_t>(width_), kDoubleLine);
     paint_text(con_, separator, {top_ + 1, left_}, item_attr_);
@@ -151,6 +165,7 @@ void ListWindow::repaint() {
     }
     write_item(selected_, row, bar_attr_);
     bar_row_ = row;
+    describe_focus();
     if (placing_pointer_) pointer_.move_to(row, left_ + width_ / 2);
     bar_item_ = selected_;
 
@@ -361,6 +376,7 @@ int ListWindow::run() {
         if (selected_ == before) error_tones(con_);
     }
     pointer_.hide();
+    con_.description().focus = Focus{};
     return selected_;
 }
 

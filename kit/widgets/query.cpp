@@ -123,6 +123,8 @@ void DialogWindow::open(const Dialog& dialog) {
     pointer_.hide();
     const WindowLook look{Border::single, scheme_.window, false, true, ""};
     draw_window(con_, {top_, left_, bottom_, right_}, look);
+    // The window's title is the dialog's title row.
+    con_.description().windows.back().title = strip_blanks(dialog.texts.title);
 
     const std::string line(static_cast<std::size_t>(width), kDoubleLine);
     const int window_attr = window_attribute(scheme_.window);
@@ -141,8 +143,16 @@ void DialogWindow::open(const Dialog& dialog) {
 
 void DialogWindow::paint_button(int first, int last, const std::string& text, bool highlighted) {
     const Colours& c = highlighted ? scheme_.highlighted : scheme_.other;
-    draw_window(con_, {button_row_, first, button_row_, last}, {Border::single, c, false, false, ""});
+    draw_box(con_, {button_row_, first, button_row_, last}, Border::single, c);
     paint_text(con_, text, {button_row_, first}, window_attribute(c));
+    if (!highlighted) return;
+    // The highlighted button as the focus: its text's cells, and first or second of the two.
+    Focus& focus = con_.description().focus;
+    focus.kind = Focus::Kind::answer;
+    focus.place = {button_row_, first, button_row_, last};
+    focus.text = strip_blanks(text);
+    focus.position = selection_ == 0 ? 1 : 2;
+    focus.count = 2;
 }
 
 void DialogWindow::paint_buttons() {
@@ -224,6 +234,7 @@ void DialogWindow::run() {
         }
     }
     pointer_.hide();
+    con_.description().focus = Focus{};
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ constexpr int kSun = 15;
 
 void show_row25(Console& con, std::string_view message) {
     paint_text(con, std::string(kCols, ' '), {kRows, 1}, kBarAttribute);
+    con.description().status = std::string(message);
     if (message.empty()) return;
 
     // 36.5 - n/2: the framed message starts a little left of centre.

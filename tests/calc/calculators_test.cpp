@@ -19,8 +19,8 @@
 using namespace orbitry;
 using kit::Console;
 using kit::Screen;
-using kit::ScriptedDevice;
-using kit::ScriptEnd;
+using devices::script::ScriptedDevice;
+using kit::RunEnded;
 using kit::keys::kDown;
 using test::dump;
 using test::line_at;
@@ -79,7 +79,7 @@ TEST(Calculators, InputScreens) {
         ScriptedDevice dev;
         Console con(dev);
         for (const char* l : c.typed) dev.line(l);
-        EXPECT_THROW(c.run(con), ScriptEnd);
+        EXPECT_THROW(c.run(con), RunEnded);
         const Screen& s = con.screen();
 
         // The frame one cell outside the inside, the title on its top.
@@ -131,7 +131,7 @@ TEST(Calculators, WindowsAndListsAtTheirColumns) {
         ScriptedDevice dev;
         Console con(dev);
         c.script(dev);
-        EXPECT_THROW(c.run(con), ScriptEnd);
+        EXPECT_THROW(c.run(con), RunEnded);
         const int tl = c.double_top ? 213 : 218, tr = c.double_top ? 184 : 191;
         const int bl = c.double_top ? 212 : 192, br = c.double_top ? 190 : 217;
         bool found = false;

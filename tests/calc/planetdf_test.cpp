@@ -13,8 +13,8 @@
 
 using namespace orbitry;
 using kit::Console;
-using kit::ScriptEnd;
-using kit::ScriptedDevice;
+using kit::RunEnded;
+using devices::script::ScriptedDevice;
 using test::dump;
 using test::line_at;
 using test::row_text;

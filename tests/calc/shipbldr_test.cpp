@@ -15,8 +15,8 @@
 using namespace orbitry;
 using kit::Console;
 using kit::Screen;
-using kit::ScriptedDevice;
-using kit::ScriptEnd;
+using devices::script::ScriptedDevice;
+using kit::RunEnded;
 using test::dump;
 using test::row_text;
 using test::row_trimmed;
@@ -42,7 +42,7 @@ protected:
 
     // Run the builder until the script runs out (at the result screen's key
     // wait, or wherever the script stops).
-    void run_until_script_ends() { EXPECT_THROW(calc::SHIPBLDR(con), ScriptEnd); }
+    void run_until_script_ends() { EXPECT_THROW(calc::SHIPBLDR(con), RunEnded); }
 
     // Text of a result line: the window's inside from column 5, trailing
     // blanks dropped.
@@ -165,7 +165,7 @@ TEST_F(ShipBuilderTest, TorpedoSubChoiceMark2PhotonOrGammaBombs) {
         d.ext(kDown).enter();                                      // torpedo tech 3
         for (int i = 0; i < c.down_in_sub_choice; ++i) d.ext(kDown);
         d.enter().line("y").line("3");
-        EXPECT_THROW(calc::SHIPBLDR(k), ScriptEnd);
+        EXPECT_THROW(calc::SHIPBLDR(k), RunEnded);
 
         const auto at = [&](int row) { return row_trimmed(k.screen(), row, 5, 60); };
         EXPECT_EQ(at(3), std::string("Cost of Ship is             = ") + c.mc + " MC.");
@@ -235,7 +235,7 @@ TEST_F(ShipBuilderTest, OnlyLowerCaseYAsksForTheCount) {
         Console k{d};
         d.enter().ext(kDown).enter().enter().enter().enter();  // Nocturne, tech 2
         d.line(c.answer);
-        EXPECT_THROW(calc::SHIPBLDR(k), ScriptEnd);
+        EXPECT_THROW(calc::SHIPBLDR(k), RunEnded);
         // The script ends at the count prompt, or at the result's key wait.
         const Screen& s = k.screen();
         EXPECT_EQ(row_text(s, 9, 11, 38) == "number of Torps. to build=? ", c.asks_count) << dump(s);
@@ -265,7 +265,7 @@ TEST_F(ShipBuilderTest, TorpedoCountsAreTakenAsTyped) {
         Console k{d};
         d.enter().ext(kDown).enter().enter().enter().enter();
         d.line("y").line(c.typed);
-        EXPECT_THROW(calc::SHIPBLDR(k), ScriptEnd);
+        EXPECT_THROW(calc::SHIPBLDR(k), RunEnded);
         // A long line runs on over the window's right border.
         const std::string want = c.row17;
         EXPECT_EQ(row_text(k.screen(), 17, 5, 4 + static_cast<int>(want.size())), want);
@@ -281,7 +281,7 @@ TEST_F(ShipBuilderTest, CountWhoseCostOverflowsIsAskedAgain) {
         Console k{d};
         d.enter().ext(kDown).enter().enter().enter().enter();
         d.line("y").line(typed).line("5");
-        EXPECT_THROW(calc::SHIPBLDR(k), ScriptEnd);
+        EXPECT_THROW(calc::SHIPBLDR(k), RunEnded);
 
         bool asked_again = false;
         for (const Screen& s : d.frames()) {

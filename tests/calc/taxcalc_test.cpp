@@ -14,8 +14,8 @@
 
 using namespace orbitry;
 using kit::Console;
-using kit::ScriptEnd;
-using kit::ScriptedDevice;
+using kit::RunEnded;
+using devices::script::ScriptedDevice;
 using test::dump;
 using test::line_at;
 using test::row_text;
@@ -188,7 +188,7 @@ TEST_F(TaxCalcTest, SelectionKeptFromPassToPassAndCancelledLists) {
     dev.line("10").line("1000000").line("20000");
     dev.esc().enter();
     dev.esc().enter();
-    EXPECT_THROW(calc::TAXCALC(con), ScriptEnd);
+    EXPECT_THROW(calc::TAXCALC(con), RunEnded);
 
     // The second pass's results as its key wait showed them, then the third's.
     std::vector<std::string> seen;

@@ -69,7 +69,7 @@ TEST(CommandLineRefusals, AsTheScreensRefuse) {
          "orbitry tax: --race: \"Martian\" is not in the list (orbitry list native-races)"},
         {with(kTax, "--race", "0"),
          "orbitry tax: --race: \"0\" is not in the list (orbitry list native-races)"},
-        {with(kTax, "--colonists", nullptr), "orbitry tax: --colonists is missing"},
+        {with(kTax, "--colonists", nullptr), "orbitry tax: --colonists is missing (orbitry tax --help)"},
         // Coordinates at most 3500, the warp at most 9 and not 0 for a trip.
         {with(kTrip, "--from", "3500.5,0"),
          "orbitry distance: --from: X \"3500.5\" is out of range (at most 3500)"},
@@ -105,14 +105,14 @@ TEST(CommandLineRefusals, AsTheScreensRefuse) {
         {with(kScout, "--hull", "21"), "orbitry ship: --hull: \"21\" is not in the list (orbitry list hulls 1)"},
         {with(kScout, "--engine-tech", "11"),
          "orbitry ship: --engine-tech: \"11\" is not in the list (orbitry list tech-levels)"},
-        {kScout, "orbitry ship: --beam-tech is missing (the hull carries beam weapons)"},
-        {plus(beams, {"--beam-tech", "1"}), "orbitry ship: --beam-choice is missing (at tech level 1)"},
+        {kScout, "orbitry ship: --beam-tech is missing (the hull carries beam weapons) (orbitry ship --help)"},
+        {plus(beams, {"--beam-tech", "1"}), "orbitry ship: --beam-choice is missing (at tech level 1) (orbitry ship --help)"},
         {plus(beams, {"--beam-tech", "1", "--beam-choice", "3"}),
          "orbitry ship: --beam-choice: \"3\" is not in the list (orbitry list beam-choices)"},
         {plus(kScout, {"--beam-tech", "2"}),
-         "orbitry ship: --torpedo-tech is missing (the hull has torpedo tubes)"},
+         "orbitry ship: --torpedo-tech is missing (the hull has torpedo tubes) (orbitry ship --help)"},
         {plus(kScout, {"--beam-tech", "2", "--torpedo-tech", "3"}),
-         "orbitry ship: --torpedo-choice is missing (at tech level 3)"},
+         "orbitry ship: --torpedo-choice is missing (at tech level 3) (orbitry ship --help)"},
         {plus(beams, {"--beam-tech", "2", "--torpedoes", "2e38"}),
          "orbitry ship: --torpedoes: \"2e38\" makes a figure too large (Overflow)"},
         {plus(beams, {"--beam-tech", "2", "--torpedoes", "ten"}),
@@ -132,7 +132,7 @@ TEST(CommandLineRefusals, AsTheScreensRefuse) {
          "orbitry list: no list \"planets\" (races, hulls RACE, tech-levels, beam-choices, "
          "torpedo-choices, governments, native-races) (orbitry list --help)"},
         {{"list", "hulls"}, "orbitry list: list hulls needs a race (orbitry list races) (orbitry list --help)"},
-        {{"list", "races", "1"}, "orbitry list: list races takes nothing after it (orbitry list --help)"},
+        {{"list", "races", "1"}, "orbitry list: list races takes nothing after it: \"1\" is one too many (orbitry list --help)"},
         {{"list", "hulls", "12"},
          "orbitry list: \"12\" is not in the list (orbitry list races) (orbitry list --help)"},
     };
@@ -186,4 +186,88 @@ TEST(CommandLineHelp, EachSubcommand) {
         EXPECT_EQ(r.out.rfind(std::string("usage: orbitry ") + sub, 0), 0u) << r.out;
         for (const std::string& line : orbitry::test::lines_of(r.out)) EXPECT_LE(line.size(), 79u) << line;
     }
+}
+
+// Each refusal names the word it refuses and where the help is; status 2,
+// nothing on standard output.
+TEST(CommandLineRefusals, NameTheWordAndTheHelp) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string input;
+        std::string err;
+    };
+    const std::string commands = "; the commands: distance, tax, defense, ship, list, help (orbitry --help)";
+    const Case cases[] = {
+        {{"taxx"}, "", "orbitry: no command \"taxx\" (did you mean tax?)" + commands},
+        {{"ships", "--help"}, "", "orbitry: no command \"ships\" (did you mean ship?)" + commands},
+        {{"calculate"}, "", "orbitry: no command \"calculate\"" + commands},
+        {{"help", "lst"}, "", "orbitry: no command \"lst\" (did you mean list?)" + commands},
+        {{"help", "tax", "ship"}, "", "orbitry help: help takes one command, not 2 (orbitry help --help)"},
+        {{"distance", "--warp", "--from", "1,1"}, "",
+         "orbitry distance: --warp needs a value before \"--from\" (orbitry distance --help)"},
+        {with(kTrip, "--warp", nullptr), "", "orbitry distance: --warp is missing (orbitry distance --help)"},
+        {plus(kTrip, {"--keep-going"}), "",
+         "orbitry distance: --keep-going without --input: it is for sheets (orbitry distance --help)"},
+        {plus(kTrip, {"--quiet"}), "",
+         "orbitry distance: --quiet without --input: it is for sheets (orbitry distance --help)"},
+        {plus(kTrip, {"--input-encoding", "latin1"}), "",
+         "orbitry distance: --input-encoding without --input: it is for sheets (orbitry distance --help)"},
+        {plus(kTrip, {"--values"}), "",
+         "orbitry distance: --values with --format text: the window's rows have no columns (orbitry distance "
+         "--help)"},
+        {plus(kTrip, {"--format", "csv", "--columns", "distance,tme_at_warp_1"}), "",
+         "orbitry distance: --columns: \"tme_at_warp_1\" is not a figure of distance: did you mean "
+         "time_at_warp_1? (orbitry distance --help)"},
+        {plus(kTrip, {"--delimiter", "|"}), "", "orbitry distance: --delimiter \"|\": , ; or tab (orbitry distance --help)"},
+        {plus(kTrip, {"--format", "csv", "--format=json"}), "",
+         "orbitry distance: --format is given twice (orbitry distance --help)"},
+        {{"list", "hulls", "1", "2"}, "",
+         "orbitry list: list hulls takes one race: \"2\" is one too many (orbitry list --help)"},
+        {{"list", "races", "--format", "xml"}, "", "orbitry list: --format \"xml\": text, csv or json (orbitry list --help)"},
+        // A sheet in another separator, and positions that are line numbers.
+        {{"tax", "--input", "-"}, "rate;natives;colonists;government;race\n",
+         "orbitry tax: standard input line 1: no column rate; the header is separated by \";\": --delimiter ; "
+         "(orbitry tax --help)"},
+        {{"tax", "--input", "-"}, "rate\tnatives\tcolonists\tgovernment\trace\n",
+         "orbitry tax: standard input line 1: no column rate; the header is separated by tabs: --delimiter tab "
+         "(orbitry tax --help)"},
+        {{"tax", "--input", "-", "--delimiter", ";"}, "rate,natives,colonists,government,race\n",
+         "orbitry tax: standard input line 1: no column rate; the header is separated by \",\": --delimiter , "
+         "(orbitry tax --help)"},
+        {{"tax", "--input", "-", "--quiet"},
+         "planet,rate,natives,colonists,government,race\n\"two\nlines\",10,1,1,1,1\n\"three\n\nlines\",10,1,1,1,"
+         "1\nGamma,102,1,1,1,1\n",
+         "orbitry tax: standard input line 7, column 2 (rate): \"102\" is out of range (0 to 101)"},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& a : c.args) shown += a + " ";
+        SCOPED_TRACE(shown);
+        const auto r = run_cli(c.args, c.input);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, c.err + "\n");
+        if (c.input.empty()) {
+            EXPECT_EQ(r.out, "");
+        }
+    }
+}
+
+// -h and help COMMAND are --help; the lists' right spellings are taken, and
+// the output keeps the screens'.
+TEST(CommandLineHelp, HAndHelpCommand) {
+    for (const char* sub : {"distance", "tax", "defense", "ship", "list"}) {
+        const std::string help = run_cli({sub, "--help"}).out;
+        EXPECT_EQ(run_cli({sub, "-h"}).out, help) << sub;
+        EXPECT_EQ(run_cli({"help", sub}).out, help) << sub;
+    }
+    const auto tax = run_cli(plus(with(kTax, "--government", "feudal"), {"--format", "csv", "--values"}));
+    EXPECT_EQ(tax.status, 0) << tax.err;
+    EXPECT_NE(tax.out.find(",Fuedal,"), std::string::npos) << tax.out;
+    for (const char* race : {"Fascist Empire", "crystalline federation", "Rebel Confederation", "Facist Empire"}) {
+        const auto r = run_cli({"list", "hulls", race});
+        EXPECT_EQ(r.status, 0) << race << r.err;
+    }
+    EXPECT_EQ(run_cli({"list", "governments", "--format", "csv"}).out.substr(0, 22), "item,text\n1,Anarchy\n2,");
+    EXPECT_EQ(orbitry::test::lines_of(run_cli({"list", "--format=json", "native-races"}).out)[7],
+              "{\"item\": 8, \"text\": \"ghipsoidal\"}");
 }

@@ -26,7 +26,7 @@ namespace {
 using namespace kit::keys;
 
 // A list's item taken by keys: Home, then Down to it, then Enter.
-void pick(kit::ScriptedDevice& dev, int item) {
+void pick(devices::script::ScriptedDevice& dev, int item) {
     dev.ext(kHome);
     for (int i = 1; i < item; ++i) dev.ext(kDown);
     dev.enter();
@@ -83,10 +83,12 @@ TEST(CommandLineAsScreen, Distance) {
         std::vector<std::string> args = {"distance", "--from", from, "--to", to, "--warp", t[4]};
         if (c.accelerators) args.push_back("--accelerators");
         EXPECT_EQ(printed(args), shown);
-        // The answer as it was typed, in a sheet's cell.
+        // The answer as it was typed, in a sheet's cell, where the screen
+        // takes it as yes; where it takes it as no, the sheet's no.
+        const std::string cell = c.accelerators || t[5].empty() ? t[5] : "no";
         const test::CliResult sheet =
             run_cli({"distance", "--input", "-", "--format", "text"},
-                    "from,to,warp,accelerators\n\"" + from + "\",\"" + to + "\"," + t[4] + ",\"" + t[5] +
+                    "from,to,warp,accelerators\n\"" + from + "\",\"" + to + "\"," + t[4] + ",\"" + cell +
                         "\"\n");
         EXPECT_EQ(sheet.status, 0) << sheet.err;
         EXPECT_EQ(lines_of(sheet.out), shown);
@@ -174,6 +176,9 @@ TEST(CommandLineAsScreen, Ship) {
         {4, 6, 7, 10, 0, 10, 0, "y", "2.5",
          {"--race", "facist empire", "--hull", "d7 coldpain class cruiser(c)", "--engine-tech", "7",
           "--beam-tech", "10", "--torpedo-tech", "10", "--torpedoes", "2.5"}},
+        {1, 2, 2, 2, 0, 2, 0, "y", "5000000",  // a cost of exactly 10,000,000: "1E+07"
+         {"--race", "1", "--hull", "2", "--engine-tech", "2", "--beam-tech", "2", "--torpedo-tech", "2",
+          "--torpedoes=5000000"}},
         {8, 17, 3, 4, 0, 0, 0, nullptr, nullptr,
          {"--race", "8", "--hull", "Merlin Class Alchemy Ship", "--engine-tech", "3", "--beam-tech", "4"}},
     };

@@ -39,14 +39,17 @@ orbitry::test::CliResult sheet(const std::string& calculator, const std::string&
 }  // namespace
 
 // The header names the options in any order; a column that names none is
-// the sheet's own, carried ahead of the figures and quoted where it must be.
+// the sheet's own, carried ahead of the figures and quoted where it must be,
+// and named once on standard error.
 TEST(Sheets, ColumnsInAnyOrderAndTheSheetsOwnCarried) {
     const auto r = sheet("tax",
                          "race,planet,colonists,government,natives,rate\n"
                          "1,\"Alpha, the 2nd\",10000,Monarchy,1000000,10\n"
                          "6,\"Say \"\"hi\"\"\",20000,6,1000000,10\n");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err,
+              "orbitry tax: standard input: carried as they are, naming no field: \"planet\" (--quiet leaves "
+              "this out)\n");
     EXPECT_EQ(lines_of(r.out),
               (std::vector<std::string>{
                   "planet," + kTaxHeader,
@@ -111,11 +114,11 @@ TEST(Sheets, AnEmptyCellIsAnAnswerNotGiven) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(lines_of(r.out).size(), 2u);
     EXPECT_EQ(r.err,
-              "orbitry ship: standard input row 3, column 4 (beam-tech): no value (the hull carries beam "
+              "orbitry ship: standard input line 3, column 4 (beam-tech): no value (the hull carries beam "
               "weapons)\n");
     const auto no_column = sheet("ship", "race,hull,engine-tech\n1,1,1\n");
     EXPECT_EQ(no_column.err,
-              "orbitry ship: standard input row 2: no column beam-tech (the hull carries beam weapons)\n");
+              "orbitry ship: standard input line 2: no column beam-tech (the hull carries beam weapons)\n");
 }
 
 // Without --keep-going a bad row ends the sheet (the rows before it are
@@ -136,7 +139,7 @@ TEST(Sheets, BadRowsWithAndWithoutKeepGoing) {
     EXPECT_EQ(stop.status, 2);
     EXPECT_EQ(lines_of(stop.out).size(), 2u);
     EXPECT_EQ(stop.err,
-              "orbitry tax: standard input row 3, column 1 (rate): \"102\" is out of range (0 to 101)\n");
+              "orbitry tax: standard input line 3, column 1 (rate): \"102\" is out of range (0 to 101)\n");
 
     const auto going = sheet("tax", text, {"--keep-going"});
     EXPECT_EQ(going.status, 1);
@@ -146,13 +149,13 @@ TEST(Sheets, BadRowsWithAndWithoutKeepGoing) {
     EXPECT_EQ(out[2].substr(0, 8), "2000000,");
     EXPECT_EQ(lines_of(going.err),
               (std::vector<std::string>{
-                  "orbitry tax: standard input row 3, column 1 (rate): \"102\" is out of range (0 to 101)",
-                  "orbitry tax: standard input row 4, column 3 (colonists): \"lots\" is not a number",
-                  "orbitry tax: standard input row 5: 4 cells where the header has 5",
-                  "orbitry tax: standard input row 6, column 4 (government): \"Tyranny\" is not in the "
+                  "orbitry tax: standard input line 3, column 1 (rate): \"102\" is out of range (0 to 101)",
+                  "orbitry tax: standard input line 4, column 3 (colonists): \"lots\" is not a number",
+                  "orbitry tax: standard input line 5: 4 cells where the header has 5",
+                  "orbitry tax: standard input line 6, column 4 (government): \"Tyranny\" is not in the "
                   "list (orbitry list governments)",
-                  "orbitry tax: standard input row 7, column 1 (rate): no value",
-                  "orbitry tax: standard input row 8, column 2: text after the closing quote of a cell",
+                  "orbitry tax: standard input line 7, column 1 (rate): no value",
+                  "orbitry tax: standard input line 8, column 2: text after the closing quote of a cell",
               }));
 }
 
@@ -163,16 +166,16 @@ TEST(Sheets, WhatEndsASheetAtOnce) {
     const std::string long_cell(cli::CsvReader::kMaxRecord, '1');
     const Case cases[] = {
         {"", "orbitry tax: standard input: no header row"},
-        {"rate,natives,colonists,race\n", "orbitry tax: standard input row 1: no column government"},
+        {"rate,natives,colonists,race\n", "orbitry tax: standard input line 1: no column government (orbitry tax --help)"},
         {"rate,natives,colonists,government,race,rate\n",
-         "orbitry tax: standard input row 1, column 6: \"rate\" names a column twice"},
+         "orbitry tax: standard input line 1, column 6: \"rate\" names a column twice"},
         {"rate,natives,colonists,government,race,tax_at_5\n",
-         "orbitry tax: standard input row 1, column 6: \"tax_at_5\" is the name of a figure of the output: "
+         "orbitry tax: standard input line 1, column 6: \"tax_at_5\" is the name of a figure of the output: "
          "rename the column"},
         {"rate,natives,colonists,government,race,\"note\n1,2,3,4,5,6\n",
-         "orbitry tax: standard input row 1, column 6: a quoted cell is never closed"},
+         "orbitry tax: standard input line 1, column 6: a quoted cell is never closed"},
         {"rate,natives,colonists,government,race\n1,2,3,4," + long_cell + "\n",
-         "orbitry tax: standard input row 2: longer than 65536 bytes"},
+         "orbitry tax: standard input line 2: longer than 65536 bytes"},
     };
     for (const Case& c : cases) {
         const auto r = sheet("tax", c.text);

@@ -11,7 +11,7 @@
 
 using namespace orbitry;
 using kit::Console;
-using kit::ScriptedDevice;
+using devices::script::ScriptedDevice;
 using test::row_text;
 using test::row_trimmed;
 
@@ -179,7 +179,7 @@ TEST_F(Prompted, EditingInTheMiddleRedrawsAcrossColumn80) {
     con.locate(10, 70);
     dev.type("0123456789");  // columns 76-80, then row 11
     dev.ext(kHome).type("AB");
-    EXPECT_THROW(con.input_string("Name: ", false), kit::ScriptEnd);
+    EXPECT_THROW(con.input_string("Name: ", false), kit::RunEnded);
     EXPECT_EQ(row_text(screen(), 10, 70, 80), "Name: AB012");
     EXPECT_EQ(row_trimmed(screen(), 11), "3456789");
     EXPECT_EQ(screen().cursor_row, 10);

@@ -8,7 +8,7 @@
 
 using namespace orbitry;
 using kit::Console;
-using kit::ScriptedDevice;
+using devices::script::ScriptedDevice;
 using test::row_text;
 
 TEST(Console, ClearScreenFillsEveryCellInCurrentColours) {
@@ -194,9 +194,9 @@ TEST_F(ConsoleTest, TonesQueueBehindEachOther) {
     con.tone(500, 1);
     const auto& t = dev.tones();
     ASSERT_EQ(t.size(), 3u);
-    EXPECT_EQ(t[0], (kit::ToneRecord{1000, 55, 0}));
-    EXPECT_EQ(t[1], (kit::ToneRecord{1500, 110, 55}));
-    EXPECT_EQ(t[2], (kit::ToneRecord{500, 55, 165}));
+    EXPECT_EQ(t[0], (devices::script::ToneRecord{1000, 55, 0}));
+    EXPECT_EQ(t[1], (devices::script::ToneRecord{1500, 110, 55}));
+    EXPECT_EQ(t[2], (devices::script::ToneRecord{500, 55, 165}));
     // The program goes on while the last one sounds.
     EXPECT_EQ(dev.now_ms(), 165);
 }

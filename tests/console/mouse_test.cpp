@@ -5,6 +5,7 @@
 #include "scripted_device.hpp"
 
 using namespace orbitry::kit;
+using namespace orbitry::devices::script;
 
 TEST(Mouse, WithoutAMouseEveryServiceDoesNothing) {
     ScriptedDevice dev(false);

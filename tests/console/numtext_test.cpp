@@ -81,7 +81,7 @@ TEST(NumberText, Integers) {
 }
 
 TEST(NumberText, PrintNumberAddsOneBlank) {
-    kit::ScriptedDevice dev;
+    devices::script::ScriptedDevice dev;
     kit::Console con(dev);
     con.locate(3, 1);
     con.print_number(-0.5f);
@@ -141,7 +141,7 @@ TEST(MaskText, ExtremeAndNonFiniteValuesStaySafe) {
 }
 
 TEST(MaskText, PrintMaskWritesAtTheCursorWithoutMovingToFit) {
-    kit::ScriptedDevice dev;
+    devices::script::ScriptedDevice dev;
     kit::Console con(dev);
     con.locate(5, 75);
     con.print_mask("#,###,###", 1234.0);

@@ -74,7 +74,7 @@ fi
 printf 'outposts,base-defenses\n0,0\n-1,0\n200,0\n' >"$work/planets.csv"
 runs 2 defense --input "$work/planets.csv"
 [ "$(wc -l <"$work/out")" -eq 2 ] || fail "bad row: not the header and the row before it"
-[ "$(cat "$work/err")" = "orbitry defense: $work/planets.csv row 3, column 1 (outposts): \"-1\" is out of range (0 or more)" ] \
+[ "$(cat "$work/err")" = "orbitry defense: $work/planets.csv line 3, column 1 (outposts): \"-1\" is out of range (0 or more)" ] \
     || fail "bad row: $(cat "$work/err")"
 runs 1 defense --input "$work/planets.csv" --keep-going
 [ "$(wc -l <"$work/out")" -eq 3 ] && [ "$(wc -l <"$work/err")" -eq 1 ] || fail "--keep-going: rows or report wrong"

@@ -36,10 +36,11 @@ answers 0 + 0 --help
 grep -q "man 6 orbitry" "$work/out" || fail "--help: does not say where the manual is"
 
 for wrong in -x --helpp "" --version\ --help; do
-    answers 2 0 1 "$wrong"
-    [ "$(cat "$work/err")" = "usage: orbitry [--help | --version]" ] || fail "orbitry '$wrong': usage line wrong"
+    answers 2 0 2 "$wrong"
+    [ "$(cat "$work/err")" = "orbitry: \"$wrong\" is not an option or a command (orbitry --help)
+usage: orbitry [--help | --version]" ] || fail "orbitry '$wrong': usage lines wrong"
 done
-answers 2 0 1 --help --version
+answers 2 0 2 --help --version
 
 if [ -w /dev/full ]; then
     "$ORBITRY" --version >/dev/full 2>"$work/err" && fail "--version into a full device reported success"

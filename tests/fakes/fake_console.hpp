@@ -17,12 +17,13 @@
 namespace orbitry::test {
 
 using namespace orbitry::kit;
-using namespace orbitry::kit::wincon;
+using namespace orbitry::devices::script;
+using namespace orbitry::devices::wincon;
 
 
 // A console that plays a script of input steps on an explicit clock and
 // keeps what the device stored. When the script is used up the next wait
-// throws ScriptEnd, so no test hangs.
+// ends the run (RunEnded, script used up), so no test hangs.
 class FakeConsole : public ConsoleApi {
 public:
     struct Step {
@@ -118,7 +119,7 @@ public:
     }
     bool wait_input(int timeout_ms) override {
         ++waits;
-        if (script.empty()) throw ScriptEnd();
+        if (script.empty()) throw RunEnded(RunEnded::Cause::script_used_up);
         Step& s = script.front();
         if (s.quiet_ms > 0) {
             const int passed = timeout_ms < 0 ? s.quiet_ms : std::min(timeout_ms, s.quiet_ms);

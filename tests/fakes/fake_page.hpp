@@ -12,7 +12,7 @@
 
 namespace orbitry::test {
 
-using namespace orbitry::kit::web;
+using namespace orbitry::devices::web;
 
 // Each wait runs the next of the test's page actions (the user's keys and
 // clicks); a wait with none left ends the run.
@@ -42,6 +42,7 @@ public:
     std::int64_t now_ms() override { return clock; }
     double audio_now() override { return audio; }
     void play(int hz, double start, int ms) override { played.push_back({hz, start, ms}); }
+    void describe(const std::string& json) override { described.push_back(json); }
 
     struct Played {
         int hz;
@@ -58,6 +59,7 @@ public:
     std::int64_t clock = 0;
     double audio = 0;
     std::vector<Played> played;
+    std::vector<std::string> described;
 };
 
 }  // namespace orbitry::test

@@ -19,7 +19,10 @@
 #include "terminal_modes.hpp"
 #include "tty.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
+
+using namespace kit;
+
 
 class FakeTty : public Tty {
 public:
@@ -28,9 +31,6 @@ public:
     };
     struct Restless : std::runtime_error {
         Restless() : std::runtime_error("the device keeps waking up with nothing to do") {}
-    };
-    struct HungUp : std::runtime_error {
-        HungUp() : std::runtime_error("the device hung up") {}
     };
     // One wait the device asked for.
     struct Wait {
@@ -51,6 +51,12 @@ public:
         arrivals_.push_back({at_ms, {}, TtySize{width, height}});
         return *this;
     }
+    // The terminal hangs up at time at_ms: from then on, once what arrived
+    // before is read, a read finds the terminal gone.
+    FakeTty& hang_up(std::int64_t at_ms) {
+        arrivals_.push_back({at_ms, {}, {}, false, true});
+        return *this;
+    }
     // The program is continued after a stop at time at_ms (the terminal was
     // given back when it stopped).
     FakeTty& resume(std::int64_t at_ms) {
@@ -62,6 +68,12 @@ public:
     FakeTty& stall_output(std::size_t after, std::int64_t until_ms) {
         stall_after_ = after;
         stall_until_ = until_ms;
+        return *this;
+    }
+    // The terminal hangs up while the program takes it back after a stop:
+    // restart() answers as the system does then (EIO).
+    FakeTty& hang_up_on_restart() {
+        hang_up_on_restart_ = true;
         return *this;
     }
     // Once `after` bytes have been written in all, one write fails.
@@ -100,11 +112,15 @@ public:
         update_open = false;
         written += leave;
     }
-    void restart() override { written += enter; }
+    bool restart() override {
+        if (hang_up_on_restart_) return false;
+        written += enter;
+        return true;
+    }
 
     TtyIo read(char* buf, std::size_t n) override {
         deliver();
-        if (unread_.empty()) return {TtyIo::Status::would_block, 0};
+        if (unread_.empty()) return {gone_ ? TtyIo::Status::closed : TtyIo::Status::would_block, 0};
         const std::size_t k = std::min(n, unread_.size());
         std::copy_n(unread_.begin(), k, buf);
         unread_.erase(0, k);
@@ -133,7 +149,7 @@ public:
         deliver();
         auto ready = [&] {
             TtyReady r;
-            r.input = for_input && !unread_.empty();
+            r.input = for_input && (!unread_.empty() || gone_);
             r.output = for_output && output_ready();
             r.notice = resized_ || resumed_;
             return r;
@@ -151,10 +167,6 @@ public:
     }
 
     TtySize size() override { return window; }
-    [[noreturn]] void hang_up() override {
-        stop();
-        throw HungUp();
-    }
     std::int64_t now_ms() override { return clock; }
     bool take_resized() override { return std::exchange(resized_, false); }
     bool take_resumed() override { return std::exchange(resumed_, false); }
@@ -165,6 +177,7 @@ private:
         std::string bytes;
         std::optional<TtySize> size;
         bool resumed = false;
+        bool gone = false;
     };
 
     bool output_ready() const { return !stall_after_ || clock >= stall_until_ || written.size() < *stall_after_; }
@@ -179,6 +192,7 @@ private:
                 resized_ = true;
             }
             if (a.resumed) resumed_ = true;
+            if (a.gone) gone_ = true;
             unread_ += a.bytes;
             arrivals_.pop_front();
         }
@@ -188,10 +202,12 @@ private:
     std::string unread_;
     bool resized_ = false;
     bool resumed_ = false;
+    bool gone_ = false;
     std::optional<std::size_t> stall_after_;
     std::int64_t stall_until_ = 0;
     std::optional<std::size_t> fail_after_;
+    bool hang_up_on_restart_ = false;
     std::size_t taken_ = 0;
 };
 
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

@@ -8,7 +8,7 @@
 #include "key_decoder.hpp"
 
 namespace {
-void drain(orbitry::kit::KeyDecoder& decoder) {
+void drain(orbitry::devices::terminal::KeyDecoder& decoder) {
     while (auto event = decoder.take()) {
         using Kind = orbitry::kit::InputEvent::Kind;
         if (event->kind == Kind::key) {
@@ -26,9 +26,9 @@ void drain(orbitry::kit::KeyDecoder& decoder) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     // The first byte picks the character set typed characters arrive in.
-    using orbitry::kit::Charset;
+    using orbitry::devices::terminal::Charset;
     const Charset sets[] = {Charset::utf8, Charset::latin1, Charset::ascii};
-    orbitry::kit::KeyDecoder decoder(orbitry::kit::KeyDecoder::kDefaultEscTimeoutMs, sets[data[0] % 3]);
+    orbitry::devices::terminal::KeyDecoder decoder(orbitry::devices::terminal::KeyDecoder::kDefaultEscTimeoutMs, sets[data[0] % 3]);
     // Byte 0xFE followed by a byte n stands for n milliseconds of quiet.
     for (std::size_t i = 1; i < size; ++i) {
         if (data[i] == 0xFE && i + 1 < size) {
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         drain(decoder);
     }
-    decoder.timeout(orbitry::kit::KeyDecoder::kDefaultEscTimeoutMs);
+    decoder.timeout(orbitry::devices::terminal::KeyDecoder::kDefaultEscTimeoutMs);
     drain(decoder);
     if (decoder.pending()) std::abort();
     return 0;

@@ -17,7 +17,7 @@
 namespace {
 
 using orbitry::kit::MouseButton;
-using orbitry::kit::ScriptedDevice;
+using orbitry::devices::script::ScriptedDevice;
 
 // A device that also insists on a read of input between a bounded number of
 // frames, tones and pauses.
@@ -25,9 +25,9 @@ class FuzzDevice : public ScriptedDevice {
 public:
     explicit FuzzDevice(bool mouse) : ScriptedDevice(mouse) { keep_all_frames(false); }
 
-    void present(const orbitry::kit::Screen& screen) override {
+    void present(const orbitry::kit::Screen& screen, const orbitry::kit::Description& description) override {
         busy();
-        ScriptedDevice::present(screen);
+        ScriptedDevice::present(screen, description);
     }
     std::optional<orbitry::kit::InputEvent> next_event(orbitry::kit::Deadline deadline) override {
         since_wait_ = 0;
@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     orbitry::kit::Console con(dev);
     try {
         orbitry::shell::MAINMENU(con);
-    } catch (const orbitry::kit::ScriptEnd&) {
+    } catch (const orbitry::kit::RunEnded&) {
     }
     if (con.offscreen_writes() != 0) std::abort();
     return 0;

@@ -13,7 +13,8 @@
 #include "web_device.hpp"
 
 using namespace orbitry::kit;
-using namespace orbitry::kit::web;
+using namespace orbitry::devices::script;
+using namespace orbitry::devices::web;
 using namespace orbitry::test;
 
 TEST(WebDevice, TheSameKeysGiveTheSameCellsAsTheScriptedDevice) {
@@ -27,7 +28,7 @@ TEST(WebDevice, TheSameKeysGiveTheSameCellsAsTheScriptedDevice) {
     scripted.click(1, 1);
     scripted.type("z");
     Console scripted_con(scripted);
-    EXPECT_THROW(orbitry::shell::MAINMENU(scripted_con), ScriptEnd);
+    EXPECT_THROW(orbitry::shell::MAINMENU(scripted_con), RunEnded);
 
     FakePage page;
     WebDevice web(page);

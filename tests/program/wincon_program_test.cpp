@@ -18,7 +18,8 @@
 
 using namespace orbitry;
 using namespace orbitry::kit;
-using namespace orbitry::kit::wincon;
+using namespace orbitry::devices::script;
+using namespace orbitry::devices::wincon;
 using namespace orbitry::test;
 
 namespace {

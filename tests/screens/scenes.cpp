@@ -12,7 +12,7 @@ namespace orbitry::screens {
 
 namespace {
 
-using kit::ScriptedDevice;
+using devices::script::ScriptedDevice;
 namespace keys = kit::keys;
 
 ScriptedDevice& enter(ScriptedDevice& d) { return d.key(keys::character(keys::kEnter)); }
@@ -77,7 +77,7 @@ kit::Screen scene_screen(const Scene& scene) {
     kit::Console con(dev);
     try {
         shell::MAINMENU(con);
-    } catch (const kit::ScriptEnd&) {
+    } catch (const kit::RunEnded&) {
     }
     return dev.last_frame();
 }

@@ -13,7 +13,7 @@ namespace orbitry::screens {
 struct Scene {
     std::string_view name;   // the picture's file name without ".svg"
     std::string_view title;  // what the picture shows, in words
-    void (*script)(kit::ScriptedDevice&);
+    void (*script)(devices::script::ScriptedDevice&);
 };
 
 // Every scene, in the order docs/screens.md shows them.

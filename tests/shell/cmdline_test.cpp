@@ -64,18 +64,32 @@ TEST(CommandLine, HelpSaysWhatItIsTheKeysAndWhereTheManualIs) {
     }
 }
 
-TEST(CommandLine, AnythingElseIsOneLineOfUsageAndStatus2) {
-    const std::vector<std::vector<const char*>> wrong = {
-        {"-h"},      {"-v"},           {"--Help"},           {"help"},      {"--versionx"}, {""},
-        {"--"},      {"--help=yes"},   {"--help", "--help"}, {"--version", "x"},
-        {"x", "--help"},
+TEST(CommandLine, HAndHelpAreHelp) {
+    for (const char* arg : {"-h", "help"}) {
+        const CommandLine c = asked({arg});
+        EXPECT_EQ(c.status, 0) << arg;
+        EXPECT_EQ(c.out, asked({"--help"}).out) << arg;
+    }
+}
+
+TEST(CommandLine, AnythingElseNamesTheWordAndIsOneLineOfUsageAndStatus2) {
+    struct Case {
+        std::vector<const char*> args;
+        std::string refused;
     };
-    for (const auto& args : wrong) {
-        const CommandLine c = asked(args);
-        EXPECT_FALSE(c.start) << args[0];
-        EXPECT_EQ(c.status, 2) << args[0];
-        EXPECT_EQ(c.out, "") << args[0];
-        EXPECT_EQ(c.err, "usage: orbitry [--help | --version]\n") << args[0];
+    const Case wrong[] = {
+        {{"-v"}, "-v"}, {{"--Help"}, "--Help"}, {{"--versionx"}, "--versionx"}, {{""}, ""}, {{"--"}, "--"},
+        {{"--help=yes"}, "--help=yes"}, {{"--help", "--help"}, "--help"}, {{"--version", "x"}, "x"},
+        {{"x", "--help"}, "x"}, {{"-h", "y"}, "y"},
+    };
+    for (const Case& w : wrong) {
+        const CommandLine c = asked(w.args);
+        EXPECT_FALSE(c.start) << w.args[0];
+        EXPECT_EQ(c.status, 2) << w.args[0];
+        EXPECT_EQ(c.out, "") << w.args[0];
+        ASSERT_NE(c.refused, nullptr) << w.args[0];
+        EXPECT_EQ(c.refused, w.refused);
+        EXPECT_EQ(c.err, "usage: orbitry [--help | --version]\n") << w.args[0];
     }
 }
 

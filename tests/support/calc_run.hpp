@@ -14,7 +14,7 @@ namespace orbitry::test {
 
 template <void (*Calculator)(kit::Console&)>
 struct CalcRun {
-    kit::ScriptedDevice dev;
+    devices::script::ScriptedDevice dev;
     kit::Console con{dev};
 
     // Typed answers, each followed by Enter.
@@ -24,7 +24,7 @@ struct CalcRun {
     }
     // Run until the script is used up and return the screen as it stands.
     const kit::Screen& run_out() {
-        EXPECT_THROW(Calculator(con), kit::ScriptEnd);
+        EXPECT_THROW(Calculator(con), kit::RunEnded);
         return con.screen();
     }
 };

@@ -19,7 +19,7 @@ struct Snapshot {
     int pointer_row, pointer_col;
 };
 
-class SnapDevice : public kit::ScriptedDevice {
+class SnapDevice : public devices::script::ScriptedDevice {
 public:
     explicit SnapDevice(bool mouse = false) : ScriptedDevice(mouse) {}
 

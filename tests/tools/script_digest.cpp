@@ -50,7 +50,7 @@ struct Digest {
     }
 };
 
-void build_script(std::mt19937& rng, kit::ScriptedDevice& dev) {
+void build_script(std::mt19937& rng, devices::script::ScriptedDevice& dev) {
     const int steps = 20 + static_cast<int>(rng() % 100);
     for (int i = 0; i < steps; ++i) {
         const unsigned pick = rng() % 20;
@@ -72,16 +72,16 @@ std::uint64_t digest_of(Entry entry, int scripts, unsigned salt) {
     Digest d;
     for (int n = 0; n < scripts; ++n) {
         std::mt19937 rng(static_cast<unsigned>(n) * 7919u + salt);
-        kit::ScriptedDevice dev(n % 2 == 0);
+        devices::script::ScriptedDevice dev(n % 2 == 0);
         build_script(rng, dev);
         kit::Console con(dev);
         try {
             entry(con);
-        } catch (const kit::ScriptEnd&) {
+        } catch (const kit::RunEnded&) {
         }
         for (const kit::Screen& s : dev.frames()) d.add(s);
         d.add(con.screen());
-        for (const kit::ToneRecord& t : dev.tones()) {
+        for (const devices::script::ToneRecord& t : dev.tones()) {
             d.add(static_cast<std::uint64_t>(t.hz));
             d.add(static_cast<std::uint64_t>(t.duration_ms));
             d.add(static_cast<std::uint64_t>(t.start_ms));

@@ -30,12 +30,15 @@ const TYPES = {
 
 // Serves the files of dir (a folder's index.html for the folder), and
 // /blank.html (an empty page to measure against). server.stop() ends it and
-// every connection it has open, as a network that has gone.
+// every connection it has open, as a network that has gone; while
+// server.silent is set it takes requests and never answers them, as a
+// captive portal or a dead cafe network does.
 export function serve(folder) {
   const dir = path.resolve(folder);
   const sockets = new Set();
   return new Promise((resolve) => {
     const server = http.createServer((req, res) => {
+      if (server.silent) return;
       const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
       if (name === '/blank.html') {
         res.writeHead(200, { 'Content-Type': 'text/html' });

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The browser tests: drive the web edition built in WEB_BUILD_DIR (the web
 # preset's folder, which `make test` builds) in headless chromium: TEST is
-# `screens` (browser_test.mjs, the screens against the scripted device's)
-# or `app` (webapp_test.mjs, the page as a web app); each has a browser and
-# a server of its own, so both may run at once. Exits 77, which CTest
+# `screens` (browser_test.mjs, the screens against the scripted device's),
+# `app` (webapp_test.mjs, the page as a web app) or `access`
+# (access_test.mjs, the page for a phone held upright, a screen reader and
+# a keyboard); each has a browser and a server of its own, so all may run at
+# once. Exits 77, which CTest
 # reports as skipped, when the edition was not built or a tool they need is
 # missing.
 # Usage: run.sh SOURCE_DIR WEB_BUILD_DIR SCRIPT_DUMP TEST
@@ -21,9 +23,11 @@ command -v node >/dev/null || skip "no node"
 chromium=${CHROMIUM:-$(command -v chromium || echo /usr/bin/chromium)}
 [ -x "$chromium" ] || skip "no chromium (Debian package chromium)"
 [ -d "$tests/node_modules/puppeteer-core" ] || skip "no puppeteer-core: run npm ci in tests/web"
+[ -d "$tests/node_modules/axe-core" ] || skip "no axe-core: run npm ci in tests/web"
 
 case "$which" in
     screens) CHROMIUM="$chromium" node "$tests/browser_test.mjs" --site "$build/site" --single "$build/orbitry.html" --dump "$dump" ;;
     app) CHROMIUM="$chromium" node "$tests/webapp_test.mjs" --site "$build/site" --dump "$dump" ;;
-    *) echo "run.sh: TEST is screens or app, not \"$which\"" >&2; exit 2 ;;
+    access) CHROMIUM="$chromium" node "$tests/access_test.mjs" --site "$build/site" --dump "$dump" ;;
+    *) echo "run.sh: TEST is screens, app or access, not \"$which\"" >&2; exit 2 ;;
 esac

@@ -26,7 +26,7 @@
 namespace {
 
 using orbitry::kit::MouseButton;
-using orbitry::kit::ScriptedDevice;
+using orbitry::devices::script::ScriptedDevice;
 namespace keys = orbitry::kit::keys;
 
 bool add_step(ScriptedDevice& device, const std::string& step) {
@@ -65,7 +65,7 @@ bool add_step(ScriptedDevice& device, const std::string& step) {
 // FNV-1a over the bytes R, G, B, A of every pixel, row by row, as the page's
 // canvas holds them.
 std::uint32_t pixel_hash(const orbitry::kit::Screen& screen) {
-    orbitry::kit::web::CellRaster raster;
+    orbitry::devices::web::CellRaster raster;
     raster.draw(screen, true, true);
     std::uint32_t h = 2166136261u;
     for (std::uint32_t pixel : raster.pixels()) {
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
         orbitry::shell::MAINMENU(con);
         con.present();
         ended = true;
-    } catch (const orbitry::kit::ScriptEnd&) {
+    } catch (const orbitry::kit::RunEnded&) {
     }
     const orbitry::kit::Screen& s = device.last_frame();
     std::cout << "{\"ended\": " << (ended ? "true" : "false") << ",\n\"text\": [\n";

@@ -312,6 +312,21 @@ test('the service worker controls the page, which then starts with no network, a
   await page.close();
 });
 
+test('with a network that takes connections and never answers, the installed page starts from its cache', async () => {
+  const copy = await siteCopy();
+  const page = await openMenu(undefined, `${copy.url}/`);
+  await controlled(page);
+  copy.silent = true;
+  await page.reload({ waitUntil: 'domcontentloaded', timeout: 20000 });
+  await page.waitForFunction(menuShown, { timeout: 20000, polling: 'raf' });
+  const ms = await page.evaluate(() => performance.now());
+  console.log(`# a start from the cache while the network never answers: the menu ${ms.toFixed(0)} ms after navigation`);
+  await perform(page, ['key:Down', 'key:Enter']);
+  await expectSameAsScripted(page, ['key:Down', 'key:Enter']);
+  await page.close();
+  await copy.stop();
+});
+
 // --- loading and failures ----------------------------------------------------------------
 
 const noticeOf = (page) => page.$eval('#notice', (n) => ({

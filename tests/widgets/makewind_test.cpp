@@ -7,7 +7,7 @@
 
 using namespace orbitry;
 using kit::Console;
-using kit::ScriptedDevice;
+using devices::script::ScriptedDevice;
 using test::row_attrs;
 using test::chars;
 using test::row_text;

@@ -7,7 +7,10 @@
 
 #include "size_hold.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::common {
+
+using namespace kit;
+
 namespace {
 
 struct Size {
@@ -34,4 +37,4 @@ TEST(SizeHold, ANoticeForEachSizeTooSmallUntilOneFits) {
 }
 
 }  // namespace
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::common

@@ -30,10 +30,18 @@
 #include <vector>
 
 #include "console.hpp"
+#include "mainmenu.hpp"
 #include "run_terminal.hpp"
 #include "tty_guard.hpp"
 
-namespace orbitry::kit {
+#if ORBITRY_HAVE_VTERM
+#include <vterm.h>
+#endif
+
+namespace orbitry::devices::posix {
+
+using namespace kit;
+
 namespace {
 
 // Every wait below is bounded by this much: a guard against a hang, not a
@@ -64,7 +72,8 @@ public:
     Child(const std::vector<std::string>& env, const std::function<int(Console&)>& program, const Launch& launch = {}) {
         master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
         if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) throw std::runtime_error("no pty");
-        const std::string slave = ::ptsname(master_);
+        slave_ = ::ptsname(master_);
+        const std::string& slave = slave_;
         winsize ws{};
         ws.ws_row = 25;
         ws.ws_col = 80;
@@ -186,15 +195,29 @@ public:
         return true;
     }
 
-    // Waits until the program's state is `want`; false if it never is.
-    bool wait_state(char want) const {
+    // Waits until the program's state is `want`, reading the terminal's
+    // output meanwhile when asked; false if it never is.
+    bool wait_state(char want, bool reading = false) {
         const std::int64_t end = clock_ms() + kGuardMs;
         while (state() != want) {
             if (clock_ms() >= end) return false;
-            pollfd none{-1, 0, 0};
-            ::poll(&none, 1, 1);
+            if (reading) {
+                read_some(1);
+            } else {
+                pollfd none{-1, 0, 0};
+                ::poll(&none, 1, 1);
+            }
         }
         return true;
+    }
+
+    // Writes text on the terminal as another program on it does (the shell
+    // its prompt).
+    void others_write(const std::string& text) const {
+        const int fd = ::open(slave_.c_str(), O_WRONLY | O_NOCTTY);
+        if (fd < 0) return;
+        [[maybe_unused]] auto n = ::write(fd, text.data(), text.size());
+        ::close(fd);
     }
 
     // From /proc/<pid>/status: a field in KiB, such as VmHWM.
@@ -311,6 +334,7 @@ private:
     pid_t pid_ = -1;      // the child, the session's leader
     pid_t program_ = -1;  // the program's process: the child, or its job
     int master_ = -1;
+    std::string slave_;
     int err_ = -1;
     int job_ = -1;        // a job's process id and status come on this pipe
     bool ended_ = false;
@@ -388,6 +412,23 @@ TEST(TerminalProcess, EverySignalThatEndsTheProgramRestoresTheTerminalFirst) {
     }
 }
 
+// After "ready" and a key, draws without end: whole screens, or frames of
+// one cell; every frame differs from the one before.
+std::function<int(Console&)> drawing_forever(bool whole_screens) {
+    return [whole_screens](Console& con) {
+        ready_then_key(con);
+        std::int16_t status = 0;
+        for (int frame = 0;; ++frame) {
+            for (int row = 1; row <= (whole_screens ? kRows : 1); ++row) {
+                std::string line(whole_screens ? kCols : 1, static_cast<char>('A' + (frame + row) % 26));
+                con.write_direct(line, row, 1, (frame + row) % 128, status);
+            }
+            con.present();
+        }
+        return 0;
+    };
+}
+
 // A terminal that stopped reading while the program draws, in whole
 // screens (a frame being written when the signal comes) or in frames of
 // one cell (the terminal's buffer full to the last byte): an ending signal
@@ -396,18 +437,7 @@ TEST(TerminalProcess, EverySignalThatEndsTheProgramRestoresTheTerminalFirst) {
 // follows what it had.
 TEST(TerminalProcess, EndingSignalRestoresATerminalThatStoppedReading) {
     for (const bool whole_screens : {true, false}) {
-        Child child(kXtermEnv, [whole_screens](Console& con) {
-            ready_then_key(con);
-            std::int16_t status = 0;
-            for (int frame = 0;; ++frame) {
-                for (int row = 1; row <= (whole_screens ? kRows : 1); ++row) {
-                    std::string line(whole_screens ? kCols : 1, static_cast<char>('A' + (frame + row) % 26));
-                    con.write_direct(line, row, 1, (frame + row) % 128, status);
-                }
-                con.present();
-            }
-            return 0;
-        });
+        Child child(kXtermEnv, drawing_forever(whole_screens));
         const char* what = whole_screens ? "whole screens" : "one cell";
         ASSERT_TRUE(child.read_until("ready")) << what;
         const std::size_t before_key = child.output().size();
@@ -424,10 +454,10 @@ TEST(TerminalProcess, EndingSignalRestoresATerminalThatStoppedReading) {
     }
 }
 
-// "Exit" with frames still queued for a terminal that is not reading: they
-// are dropped, and the terminal reads the restore right after what it had
-// taken.
-TEST(TerminalProcess, ExitDropsFramesTheTerminalHasNotTaken) {
+// "Exit" with frames the terminal has not read yet (it reads only once the
+// program has ended): they reach it, the last one whole, and the restore
+// after them.
+TEST(TerminalProcess, ExitLeavesFramesForATerminalThatReadsLate) {
     // Every cell changes from one frame to the next, so each frame is sent
     // whole; row 1 is a run of letters no other row or frame has.
     auto row_text = [](int frame, int row) {
@@ -450,9 +480,97 @@ TEST(TerminalProcess, ExitDropsFramesTheTerminalHasNotTaken) {
     child.type("x");  // from here nothing reads the terminal until the program has ended
     const int status = child.wait_end(false);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_EQ(child.output().find(row_text(3, 1)), std::string::npos) << "the last frame reached the terminal";
+    const std::size_t last = child.output().find(row_text(3, 1));
+    ASSERT_NE(last, std::string::npos) << "the last frame never reached the terminal";
+    EXPECT_NE(child.output().find(row_text(3, kRows), last), std::string::npos) << "the last frame was cut short";
+    EXPECT_NE(child.output().find("\x1b[?1049l", last), std::string::npos) << "no restore after the last frame";
     EXPECT_TRUE(Shown(child.output()).as_before());
     EXPECT_TRUE(child.settings_restored());
+}
+
+#if ORBITRY_HAVE_VTERM
+// The cells of an 80 x 25 libvterm terminal after bytes, with or without an
+// alternate screen, that are not blank on blue (the program's own blue or
+// the terminal's).
+int cells_not_blank_blue(const std::string& bytes, bool alternate_screen) {
+    VTerm* vt = vterm_new(kRows, kCols);
+    vterm_set_utf8(vt, 1);
+    VTermScreen* screen = vterm_obtain_screen(vt);
+    vterm_screen_enable_altscreen(screen, alternate_screen ? 1 : 0);
+    vterm_screen_reset(screen, 1);
+    vterm_input_write(vt, bytes.data(), bytes.size());
+    int wrong = 0;
+    for (int row = 0; row < kRows; ++row) {
+        for (int col = 0; col < kCols; ++col) {
+            VTermScreenCell c{};
+            vterm_screen_get_cell(screen, VTermPos{row, col}, &c);
+            const bool blank = c.chars[0] == 0 || c.chars[0] == U' ';
+            const bool blue = (VTERM_COLOR_IS_INDEXED(&c.bg) && c.bg.indexed.idx == 4) ||
+                              (VTERM_COLOR_IS_RGB(&c.bg) && c.bg.rgb.red == 0 && c.bg.rgb.green == 0 &&
+                               c.bg.rgb.blue == 170);
+            if (!blank || !blue) ++wrong;
+        }
+    }
+    vterm_free(vt);
+    return wrong;
+}
+
+// "Exit" from the main menu: the terminal reads the blue clear before the
+// restore, so the alternate screen is left blank and blue; a terminal that
+// refuses the alternate screen is left so on its main screen.
+TEST(TerminalProcess, ExitFromTheMenuLeavesTheScreenBlankAndBlue) {
+    Child child(kXtermEnv, shell::MAINMENU);
+    ASSERT_TRUE(child.read_until("Make a selection Please"));
+    std::string down_to_exit;
+    for (int i = 0; i < 5; ++i) down_to_exit += "\x1b[B";
+    child.type(down_to_exit + "\r");
+    const int status = child.wait_end();
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    const std::string& out = child.output();
+    // The restore begins with CAN; what came before it is the screen as
+    // the program left it.
+    const std::size_t restore = out.rfind('\x18');
+    ASSERT_NE(restore, std::string::npos);
+    EXPECT_EQ(cells_not_blank_blue(out.substr(0, restore), true), 0) << "the alternate screen as the program left it";
+    EXPECT_EQ(cells_not_blank_blue(out, false), 0) << "the main screen, the alternate one refused";
+    EXPECT_TRUE(Shown(out).as_before());
+}
+#endif
+
+// A stop while the program is in the middle of a frame (blocked in its
+// write, the terminal not reading), by Ctrl+Z or by SIGTTOU sent with
+// kill: the terminal is given back and the program stops; the shell's
+// prompt comes next, and when the program is continued nothing of the frame
+// follows the prompt: the program takes the terminal again first, then
+// draws.
+TEST(TerminalProcess, StopInTheMiddleOfAFrameLeavesNothingOfItAfterThePrompt) {
+    for (const bool by_key : {true, false}) {
+        const char* how = by_key ? "Ctrl+Z" : "SIGTTOU";
+        Child child(kXtermEnv, drawing_forever(true), {true, {}});
+        ASSERT_TRUE(child.read_until("ready")) << how;
+        const std::size_t before_key = child.output().size();
+        child.type("x");
+        ASSERT_TRUE(child.read_until("\x1b[", before_key)) << how << ": no frame after the key";
+        ASSERT_TRUE(child.blocked()) << how << ": the program never blocked";
+        if (by_key) {
+            child.type("\x1a");
+        } else {
+            ::kill(child.pid(), SIGTTOU);
+        }
+        ASSERT_TRUE(child.wait_state('T', true)) << how << ": not stopped";
+        child.take_output();
+        const std::size_t prompt_at = child.output().size();
+        EXPECT_NE(child.output().rfind("\x1b[?1049l"), std::string::npos) << how << ": the terminal not given back";
+        EXPECT_TRUE(child.settings_restored()) << how;
+        child.others_write("$ ");
+        ASSERT_TRUE(child.read_until("$ ", prompt_at)) << how;
+        ::kill(child.pid(), SIGCONT);
+        ASSERT_TRUE(child.read_until("\x1b[?1049h", prompt_at)) << how << ": not taken again";
+        const std::string after = child.output().substr(prompt_at);
+        EXPECT_EQ(after.substr(0, after.find("\x1b[?1049h")), "$ ") << how << ": written after the prompt";
+        ::kill(child.pid(), SIGTERM);
+        EXPECT_TRUE(ended_by(child.wait_end(), SIGTERM)) << how;
+    }
 }
 
 // TERM unset or "dumb": one line on standard error, status 1, and nothing
@@ -867,4 +985,4 @@ TEST(TerminalProcess, HangUpEndsByTheSignalUnlessItWasIgnoredAtStart) {
 }
 
 }  // namespace
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::posix

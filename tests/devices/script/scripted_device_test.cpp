@@ -5,7 +5,10 @@
 
 #include "scripted_device.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::script {
+
+using namespace kit;
+
 namespace {
 
 TEST(ScriptedDevice, QuietSpellsPassOnTheClockUpToTheDeadline) {
@@ -24,9 +27,9 @@ TEST(ScriptedDevice, QuietSpellsPassOnTheClockUpToTheDeadline) {
     EXPECT_EQ(dev.now_ms(), 2 * ScriptedDevice::kIdleMs + 10);
     EXPECT_EQ(dev.next_event(dev.now_ms())->key, "c");
     EXPECT_EQ(dev.waits(), 5);
-    EXPECT_THROW(dev.next_event(dev.now_ms()), ScriptEnd);
-    EXPECT_THROW(dev.wait_event(), ScriptEnd);
+    EXPECT_THROW(dev.next_event(dev.now_ms()), RunEnded);
+    EXPECT_THROW(dev.wait_event(), RunEnded);
 }
 
 }  // namespace
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::script

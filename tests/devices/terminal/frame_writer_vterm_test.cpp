@@ -23,7 +23,11 @@
 #if ORBITRY_HAVE_VTERM
 #include <vterm.h>
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
+
+using namespace kit;
+using namespace common;
+
 namespace {
 
 // A libvterm terminal that remembers whether the cursor is shown.
@@ -474,7 +478,7 @@ TEST(Device, LinuxConsoleIsLeftClearedWithThePromptAtTheBottomLeft) {
             s.cursor_visible = true;
             s.cursor_row = 19;
             s.cursor_col = 27;
-            device.present(s);
+            device.present(s, {});
         }
         Emulator console(kRows, kCols);  // no alternate screen
         console.feed(tty.written);
@@ -501,7 +505,7 @@ TEST(Device, LinuxConsoleIsLeftClearedWithThePromptAtTheBottomLeft) {
 }
 
 }  // namespace
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal
 
 #else
 

@@ -10,7 +10,10 @@
 
 #include "key_decoder.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
+
+using namespace kit;
+
 namespace {
 
 // One event as readable text: "a", "#13" for other codes, "ext72" for an
@@ -341,4 +344,4 @@ TEST(KeyDecoder, SingleByteCharactersReadInTheLocalesSet) {
 }
 
 }  // namespace
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

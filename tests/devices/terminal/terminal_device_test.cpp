@@ -17,7 +17,11 @@
 #include "event_trail.hpp"
 #include "fake_tty.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
+
+using namespace kit;
+using namespace common;
+
 namespace {
 
 using Env = std::map<std::string, std::string>;
@@ -73,7 +77,7 @@ std::vector<std::string> keys_until_asleep(TerminalDevice& device) {
 TEST(TerminalDevice, WaitingForAKeyWakesForNothingElse) {
     FakeTty tty;
     TerminalDevice device(tty, kXterm);
-    device.present(menu_screen());
+    device.present(menu_screen(), {});
     tty.waits.clear();
     EXPECT_THROW(device.next_event(std::nullopt), FakeTty::Asleep);
     ASSERT_EQ(tty.waits.size(), 1u);
@@ -92,7 +96,7 @@ TEST(TerminalDevice, WaitingForAKeyWakesForNothingElse) {
 TEST(TerminalDevice, NextEventHonoursItsDeadline) {
     FakeTty tty;
     TerminalDevice device(tty, kXterm);
-    device.present(menu_screen());
+    device.present(menu_screen(), {});
     tty.arrive(500, "q");
     tty.waits.clear();
     EXPECT_FALSE(device.next_event(100));
@@ -121,7 +125,7 @@ TEST(TerminalDevice, EscTimeoutAsDelivered) {
         if (r.escdelay) env["ESCDELAY"] = r.escdelay;
         FakeTty tty;
         TerminalDevice device(tty, kind_of(env));
-        device.present(menu_screen());
+        device.present(menu_screen(), {});
         tty.arrive(1000, "\x1b");
         const auto e = device.next_event(std::nullopt);
         ASSERT_TRUE(e) << r.delay_ms;
@@ -138,7 +142,7 @@ TEST(TerminalDevice, EscTimeoutAsDelivered) {
 TEST(TerminalDevice, MalformedSequenceThenAKeyDeliversTheKey) {
     FakeTty tty;
     TerminalDevice device(tty, kXterm);
-    device.present(menu_screen());
+    device.present(menu_screen(), {});
     tty.arrive(10, "\x1b[1;5").arrive(500, "a").arrive(600, "\x1b[?5;5x").arrive(601, "b");
     EXPECT_EQ(keys_until_asleep(device), (std::vector<std::string>{"a", "b"}));
 }
@@ -153,7 +157,7 @@ TEST(TerminalDevice, SoftwareBlinkWakesFourTimesASecond) {
         ASSERT_EQ(kind.software_blink, std::string_view(term).starts_with("rxvt")) << term;
         FakeTty tty;
         TerminalDevice device(tty, kind);
-        device.present(s);
+        device.present(s, {});
         tty.take_written();
         tty.waits.clear();
         tty.arrive(1000, "x");
@@ -184,16 +188,16 @@ TEST(TerminalDevice, HoldsFifteenKeysWhilePausedAndAllWhileReading) {
     {
         FakeTty tty;
         TerminalDevice device(tty, kXterm);
-        device.present(menu_screen());
+        device.present(menu_screen(), {});
         tty.arrive(10, burst);
         device.pause(1000);
         EXPECT_EQ(tty.clock, 1000);
-        EXPECT_EQ(keys_until_asleep(device), std::vector<std::string>(TerminalDevice::kHeldKeys, "z"));
+        EXPECT_EQ(keys_until_asleep(device), std::vector<std::string>(15, "z"));
     }
     {
         FakeTty tty;
         TerminalDevice device(tty, kXterm);
-        device.present(menu_screen());
+        device.present(menu_screen(), {});
         tty.arrive(10, burst);
         EXPECT_EQ(keys_until_asleep(device), std::vector<std::string>(100, "z"));
     }
@@ -202,18 +206,18 @@ TEST(TerminalDevice, HoldsFifteenKeysWhilePausedAndAllWhileReading) {
         // into a list, each leading nowhere): 15 are left to work off.
         FakeTty tty;
         TerminalDevice device(tty, kXterm);
-        device.present(menu_screen());
+        device.present(menu_screen(), {});
         tty.arrive(0, burst).arrive(50, "bbb");
         ASSERT_EQ(device.next_event(std::nullopt)->key, "z");
         device.pause(100);
-        EXPECT_EQ(keys_until_asleep(device), std::vector<std::string>(TerminalDevice::kHeldKeys, "z"));
+        EXPECT_EQ(keys_until_asleep(device), std::vector<std::string>(15, "z"));
     }
     {
         // Mouse motion while paused takes no room and comes out as its last
         // place; a press takes room as a key does.
         FakeTty tty;
         TerminalDevice device(tty, kXterm);
-        device.present(menu_screen());
+        device.present(menu_screen(), {});
         std::string moves;
         for (int col = 1; col <= 40; ++col) moves += "\x1b[<35;" + std::to_string(col) + ";5M";
         tty.arrive(10, moves + "\x1b[<0;41;6M" + burst);
@@ -230,7 +234,7 @@ TEST(TerminalDevice, HoldsFifteenKeysWhilePausedAndAllWhileReading) {
         } catch (const FakeTty::Asleep&) {
         }
         std::vector<std::string> want = {"mouse 40", "mouse 41 left"};
-        want.insert(want.end(), TerminalDevice::kHeldKeys - 1, "z");
+        want.insert(want.end(), 14, "z");
         EXPECT_EQ(got, want);
     }
 }
@@ -279,7 +283,7 @@ TEST(TerminalDevice, PressesWhilePausedTakeRoomAsKeysDo) {
     for (const Row& r : rows) {
         FakeTty tty;
         TerminalDevice device(tty, kXterm);
-        device.present(menu_screen());
+        device.present(menu_screen(), {});
         tty.arrive(0, "x" + r.before).arrive(10, r.during).arrive(5000, "q");
         ASSERT_EQ(device.wait_event().key, "x") << r.what;
         device.pause(1000);
@@ -296,7 +300,7 @@ TEST(TerminalDevice, AKeyOrAPressBeforeMotionWhilePausedComesFirst) {
     };
     FakeTty tty;
     TerminalDevice device(tty, kXterm);
-    device.present(menu_screen());
+    device.present(menu_screen(), {});
     tty.arrive(10, "k" + at(35, 5, 10) + at(35, 5, 11)).arrive(20, at(35, 5, 12));
     tty.arrive(30, at(0, 6, 20) + at(35, 7, 30)).arrive(40, at(35, 7, 31));
     device.pause(100);
@@ -318,7 +322,7 @@ TEST(TerminalDevice, StalledOutputIsWaitedForAndTheFrameArrivesWhole) {
     TerminalDevice device(tty, kXterm);
     tty.stall_output(tty.written.size() + 100, 3000);
     tty.take_written();
-    device.present(s);
+    device.present(s, {});
     EXPECT_EQ(tty.take_written(), whole);
     EXPECT_EQ(tty.clock, 3000);
     bool waited_for_output = false;
@@ -335,9 +339,9 @@ TEST(TerminalDevice, CutFrameIsFollowedByAFullRepaint) {
     FakeTty tty;
     TerminalDevice device(tty, kXterm);
     tty.fail_write(tty.written.size() + 50);
-    device.present(a);
+    device.present(a, {});
     tty.take_written();
-    device.present(b);
+    device.present(b, {});
     EXPECT_EQ(tty.take_written(), full_b);
 }
 
@@ -347,7 +351,7 @@ TEST(TerminalDevice, ResizeHoldsOnTheNoticeAndRepaints) {
     FakeTty tty;
     TerminalDevice device(tty, kXterm);
     const Screen s = menu_screen();
-    device.present(s);
+    device.present(s, {});
     tty.take_written();
     tty.resize(100, 20, 5).arrive(200, "x").resize(300, 80, 25).arrive(400, "y");
     const auto e = device.next_event(std::nullopt);
@@ -366,7 +370,7 @@ TEST(TerminalDevice, ContinuedAfterAStopTakesTheTerminalAndRepaints) {
     FakeTty tty;
     TerminalDevice device(tty, kXterm);
     const Screen s = menu_screen();
-    device.present(s);
+    device.present(s, {});
     tty.take_written();
     tty.resume(500);
     const auto e = device.next_event(std::nullopt);
@@ -399,7 +403,7 @@ TEST(TerminalDevice, FirstFrameWaitsForTheAnswersOnlyWhereTheyDecideIt) {
         tty.arrive(10, "k");
         TerminalDevice device(tty, kOpenXterm);
         EXPECT_EQ(tty.clock, kAnswerDeadlineMs) << "a silent terminal";
-        device.present(menu_screen());
+        device.present(menu_screen(), {});
         const std::string frame = tty.take_written();
         EXPECT_TRUE(terminal_blue(frame) && !exact_blue(frame));
         EXPECT_EQ(keys_until_asleep(device), std::vector<std::string>{"k"});
@@ -411,7 +415,7 @@ TEST(TerminalDevice, FirstFrameWaitsForTheAnswersOnlyWhereTheyDecideIt) {
         EXPECT_EQ(tty.clock, 3) << "a terminal that answers";
         EXPECT_TRUE(device.kind().truecolor);
         EXPECT_TRUE(device.kind().software_blink);
-        device.present(menu_screen());
+        device.present(menu_screen(), {});
         EXPECT_TRUE(exact_blue(tty.take_written()));
         EXPECT_THROW(device.next_event(std::nullopt), FakeTty::Asleep);
     }
@@ -431,13 +435,13 @@ TEST(TerminalDevice, LateAnswersAreNeverKeys) {
     tty.arrive(500, kXtermAnswers + kUpdatesReported).arrive(501, "q");
     TerminalDevice device(tty, kOpenXterm);
     Screen s = menu_screen();
-    device.present(s);
+    device.present(s, {});
     EXPECT_EQ(keys_until_asleep(device), std::vector<std::string>{"q"});
     EXPECT_FALSE(device.kind().truecolor);
     EXPECT_TRUE(device.kind().synchronized);
     tty.take_written();
     for (int row = 2; row <= 6; ++row) s.at(row, 2) = Cell{'#', 0x1E};
-    const std::string frame = tty.take_written() + (device.present(s), tty.take_written());
+    const std::string frame = tty.take_written() + (device.present(s, {}), tty.take_written());
     EXPECT_TRUE(frame.starts_with("\x1b[?2026h") && frame.ends_with("\x1b[?2026l")) << ::testing::PrintToString(frame);
     EXPECT_FALSE(exact_blue(frame));
 }
@@ -474,12 +478,12 @@ TEST(TerminalDevice, SynchronizedUpdatesOnlyWhereReportedAndEndedOnlyWhenOpen) {
             {
                 TerminalDevice device(tty, kXterm);
                 Screen s = menu_screen();
-                device.present(s);
+                device.present(s, {});
                 tty.arrive(100, "x");
                 ASSERT_EQ(device.next_event(std::nullopt)->key, "x");  // the report read meanwhile
                 for (int row = 2; row <= 9; ++row) s.at(row, 3) = Cell{'*', 0x4E};
                 if (cut) tty.fail_write(tty.written.size() + 20);
-                device.present(s);
+                device.present(s, {});
                 // The size notice, too, is one update where they are reported.
                 tty.resize(200, 40, 10).resize(300, 80, 25);
                 device.next_event(std::nullopt);
@@ -499,12 +503,12 @@ TEST(TerminalDevice, SynchronizedUpdatesOnlyWhereReportedAndEndedOnlyWhenOpen) {
     {
         TerminalDevice device(tty, kXterm);
         Screen s = menu_screen();
-        device.present(s);
+        device.present(s, {});
         tty.arrive(50, "x");
         ASSERT_EQ(device.next_event(std::nullopt)->key, "x");
         for (int row = 2; row <= 9; ++row) s.at(row, 3) = Cell{'*', 0x4E};
         tty.fail_write(tty.written.size() + 20);
-        device.present(s);
+        device.present(s, {});
     }
     EXPECT_TRUE(tty.written.ends_with(std::string("\x1b[?2026l") + tty.leave));
     EXPECT_EQ(tty.leave.find("2026"), std::string::npos);
@@ -551,11 +555,11 @@ TEST(TerminalDevice, EveryModeSwitchedOnIsSwitchedOffAtTheEnd) {
                 TerminalDevice device(tty, kind);
                 Screen s = menu_screen();
                 s.at(3, 3) = Cell{'*', 0x9F};
-                device.present(s);
+                device.present(s, {});
                 // A frame cut short, leaving its synchronized update open.
                 s.at(22, 1) = s.at(23, 1) = Cell{201, 0x4E};
                 tty.fail_write(tty.written.size() + 20);
-                device.present(s);
+                device.present(s, {});
             }
             const std::string& term = env.at("TERM");
             // What entering switched on: every mode the enter bytes change.
@@ -585,7 +589,7 @@ TEST(TerminalDevice, SizeNoticeAfterLineDrawingIsInTheOrdinarySet) {
     TerminalDevice device(tty, kind);
     Screen s = menu_screen();
     s.at(25, 80) = Cell{205, 0x1F};  // the last cell drawn is a line
-    device.present(s);
+    device.present(s, {});
     tty.resize(100, 40, 10).resize(200, 80, 25);
     EXPECT_EQ(device.next_event(std::nullopt)->kind, InputEvent::Kind::resize);
     const std::string out = tty.written;
@@ -597,4 +601,4 @@ TEST(TerminalDevice, SizeNoticeAfterLineDrawingIsInTheOrdinarySet) {
 }
 
 }  // namespace
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

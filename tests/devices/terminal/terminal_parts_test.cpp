@@ -15,7 +15,10 @@
 #include "size_notice_bytes.hpp"
 #include "terminal_kind.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
+
+using namespace kit;
+
 namespace {
 
 TEST(Bell, OneBellForARunOfTonesThatFollowEachOther) {
@@ -250,9 +253,9 @@ TEST(TerminalKind, BackgroundColourEraseWhereKnown) {
 }
 
 }  // namespace
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
 namespace {
 
 // The colour each printed character shows with, as the Linux console reads
@@ -311,4 +314,4 @@ TEST(FrameWriter, LinuxConsoleShowsEveryForegroundAfterAnyOther) {
 }
 
 }  // namespace
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

@@ -18,7 +18,10 @@
 #include "terminal_query.hpp"
 #include "terminfo.hpp"
 
-namespace orbitry::kit {
+namespace orbitry::devices::terminal {
+
+using namespace kit;
+
 namespace {
 
 using Env = std::map<std::string, std::string>;
@@ -265,4 +268,4 @@ TEST(TerminalQuery, WhatEachAnswerTells) {
 }
 
 }  // namespace
-}  // namespace orbitry::kit
+}  // namespace orbitry::devices::terminal

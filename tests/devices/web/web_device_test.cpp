@@ -18,7 +18,8 @@
 #include "fake_page.hpp"
 
 using namespace orbitry::kit;
-using namespace orbitry::kit::web;
+using namespace orbitry::devices::script;
+using namespace orbitry::devices::web;
 using namespace orbitry::test;
 
 namespace {
@@ -339,9 +340,9 @@ TEST(WebDevice, FramesAreDrawnOnceAndWhatBlinksGoesToThePageWhenItChanges) {
     FakePage page;
     WebDevice d(page);
     Screen s;
-    d.present(s);
+    d.present(s, {});
     ASSERT_EQ(page.shown.size(), 1u);
-    d.present(s);
+    d.present(s, {});
     EXPECT_EQ(page.shown.size(), 1u) << "the same frame: nothing handed to the canvas";
     EXPECT_TRUE(page.marks.empty()) << "nothing blinks: nothing to tell";
 
@@ -349,14 +350,14 @@ TEST(WebDevice, FramesAreDrawnOnceAndWhatBlinksGoesToThePageWhenItChanges) {
     s.at(1, 2) = {'B', 0x8F};
     s.at(1, 4) = {'C', 0x8F};
     s.at(2, 1) = {' ', 0x8F};  // a blank: its blink cannot be seen
-    d.present(s);
+    d.present(s, {});
     ASSERT_EQ(page.marks.size(), 1u);
     EXPECT_EQ(page.marks[0].runs, (std::vector<BlinkRun>{{1, 1, 2, 0}, {1, 4, 1, 0}}));
     EXPECT_FALSE(page.marks[0].cursor);
     EXPECT_EQ(page.shown.size(), 2u) << "the canvas holds the shown phase once";
 
     s.at(2, 2) = {'x', 0x07};
-    d.present(s);
+    d.present(s, {});
     EXPECT_EQ(page.marks.size(), 1u) << "the same blinking: nothing to tell";
 
     s.at(1, 1) = {'A', 0x0F};
@@ -364,7 +365,7 @@ TEST(WebDevice, FramesAreDrawnOnceAndWhatBlinksGoesToThePageWhenItChanges) {
     s.cursor_row = 5;
     s.cursor_col = 7;
     s.at(5, 7) = {' ', 0x70};
-    d.present(s);
+    d.present(s, {});
     ASSERT_EQ(page.marks.size(), 2u);
     const BlinkMarks& m = page.marks[1];
     EXPECT_TRUE(m.cursor);
@@ -374,16 +375,16 @@ TEST(WebDevice, FramesAreDrawnOnceAndWhatBlinksGoesToThePageWhenItChanges) {
     EXPECT_EQ(m.cursor_background, 7);
     EXPECT_FALSE(m.cursor_in_run);
     s.cursor_col = 8;
-    d.present(s);
+    d.present(s, {});
     EXPECT_EQ(page.marks.size(), 3u) << "the cursor moved: it shows at once there";
 
     // Presented while more events wait: drawn once they are taken, before the page waits.
     const auto drawn_before = page.shown.size();
     d.key_down("a", 0);
     s.at(3, 3) = {'Q', 0x07};
-    d.present(s);
+    d.present(s, {});
     s.at(3, 4) = {'R', 0x07};
-    d.present(s);
+    d.present(s, {});
     EXPECT_EQ(page.shown.size(), drawn_before) << "not drawn while a key waits";
     EXPECT_EQ(d.shown(), s) << "the hook sees the screen at once";
     ASSERT_TRUE(d.next_event(std::nullopt));
@@ -476,31 +477,60 @@ TEST(WebDevice, TonesAreQueuedOnTheAudioClockAndPausesSleep) {
     EXPECT_EQ(d.now_ms(), 40);
 }
 
-TEST(WebDevice, WhileThePausesGoOnAtMostFifteenKeysAreHeldAndClicksAlwaysAre) {
-    // A paste of 20 letters, then keys and a click while the program pauses
-    // for the tones it sounds: 15 keys are left, the first ones, and the
-    // click; once the pause is over, every key is taken again.
-    FakePage page;
-    WebDevice d(page);
-    for (char c = 'a'; c < 'a' + 20; ++c) d.key_down(std::string(1, c), 0);
-    page.during_sleep = [&] {
-        d.key_down("z", 0);
-        d.mouse_pressed(0, 5, 5, 640, 400);
-    };
-    d.pause(55);
-    d.pause(110);
-    page.during_sleep = nullptr;
-    for (int i = 0; i < 20; ++i) d.key_down("1", 0);
-    std::string keys;
-    int clicks = 0;
+// What is queued, taken until nothing is: a key as itself, a click as "L",
+// plain motion as "m".
+std::string take_all(WebDevice& d) {
+    std::string out;
     while (d.queued() > 0) {
-        const auto e = d.next_event(std::nullopt);
-        ASSERT_TRUE(e);
-        if (e->kind == InputEvent::Kind::key) keys += e->key;
-        if (e->kind == InputEvent::Kind::mouse) ++clicks;
+        const InputEvent e = d.wait_event();
+        if (e.kind == InputEvent::Kind::key) out += e.key;
+        if (e.kind == InputEvent::Kind::mouse) out += e.mouse.pressed == MouseButton::none ? "m" : "L";
     }
-    EXPECT_EQ(keys, "abcdefghijklmno" + std::string(20, '1'));
-    EXPECT_EQ(clicks, 2);
+    return out;
+}
+
+// While the program pauses (for the tones it sounds), the page holds keys
+// and clicks as the terminal does: 15 in all, the first ones, those queued
+// before the pause counted too; motion takes no room. Once the pause is
+// over, every key is taken again.
+TEST(WebDevice, WhileThePausesGoOnKeysAndClicksShareFifteenPlaces) {
+    struct Row {
+        const char* what;
+        std::string before;  // queued while the program reads, just before the pauses
+        std::string during;  // arriving in each of two pauses
+        std::string want;
+    };
+    const Row rows[] = {
+        {"a paste of 20 letters, then keys and a click", "abcdefghijklnopqrstu", "zL", "abcdefghijklnop"},
+        {"a click with room is held in its place", "abc", "Lz", "abcLzLz"},
+        {"clicks take room as keys do", "", "LLLLLLLLLLz", "LLLLLLLLLLzLLLL"},
+        {"clicks queued before the pause count", std::string(14, 'L') + "ab", "z", std::string(14, 'L') + "a"},
+        {"motion takes no room", "", "mmmzzzzzzzzz", "mzzzzzzzzzmzzzzzz"},
+    };
+    // The middle of cell (1, col) on a canvas shown at its own size.
+    int col = 1;
+    const auto act = [&col](WebDevice& d, const std::string& events) {
+        for (char c : events) {
+            if (c == 'L') {
+                d.mouse_pressed(0, 4, 8, 640, 400);
+            } else if (c == 'm') {
+                d.mouse_moved((col++ % 80) * 8 + 4.0, 8, 640, 400);
+            } else {
+                d.key_down(std::string(1, c), 0);
+            }
+        }
+    };
+    for (const Row& r : rows) {
+        FakePage page;
+        WebDevice d(page);
+        act(d, r.before);
+        page.during_sleep = [&] { act(d, r.during); };
+        d.pause(55);
+        d.pause(110);
+        page.during_sleep = nullptr;
+        act(d, std::string(20, '1'));
+        EXPECT_EQ(take_all(d), r.want + std::string(20, '1')) << r.what;
+    }
 }
 
 TEST(WebDevice, AKeyOrAPressBeforeMotionWhilePausedComesFirst) {

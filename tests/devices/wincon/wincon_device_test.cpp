@@ -20,7 +20,7 @@
 
 using namespace orbitry;
 using namespace orbitry::kit;
-using namespace orbitry::kit::wincon;
+using namespace orbitry::devices::wincon;
 using namespace orbitry::test;
 
 namespace {
@@ -43,7 +43,7 @@ TEST_F(DeviceTest, PresentStoresTheCellsAndTheCursorWhereTheScreenHasThem) {
     s.cursor_row = 5;
     s.cursor_col = 20;
     s.cursor_visible = true;
-    dev.present(s);
+    dev.present(s, {});
     EXPECT_EQ(api.row(3, 1, 5), "Hello");
     EXPECT_EQ(api.cells[160].attr, 0x1E);
     EXPECT_EQ(api.cells[0].ch, u'\u2554');
@@ -51,7 +51,7 @@ TEST_F(DeviceTest, PresentStoresTheCellsAndTheCursorWhereTheScreenHasThem) {
     EXPECT_EQ(api.cursor_y, 4);
     EXPECT_TRUE(api.cursor_on);
     s.cursor_visible = false;
-    dev.present(s);
+    dev.present(s, {});
     EXPECT_FALSE(api.cursor_on);
 }
 
@@ -59,7 +59,7 @@ TEST_F(DeviceTest, BlinkingCellsChangeAtEachPhaseAndOnlyWhileThereAreAny) {
     constexpr int kPhase = WinConDevice::kBlinkPhaseMs;
     // (each key takes the fake console 1 ms)
     api.quiet(kPhase - 2).keys({text('a')}).quiet(10).keys({text('b')}).quiet(kPhase).keys({text('c')});
-    dev.present(screen_with("ON", 25, 0x9F));
+    dev.present(screen_with("ON", 25, 0x9F), {});
     EXPECT_EQ(api.row(25, 1, 2), "ON");
     EXPECT_EQ(api.cells[24 * 80].attr, 0x1F);
     const int writes = api.writes;
@@ -77,7 +77,7 @@ TEST_F(DeviceTest, AnIdleDeviceSleepsUntilAKeyWakingOnlyToReadTheSize) {
     // 1,400 ms of quiet before a key: a wait without a deadline lasts until
     // it, and without blinking cells the device wakes only for the size.
     api.quiet(1400).keys({text('k')});
-    dev.present(screen_with("ON", 25, 0x1F));
+    dev.present(screen_with("ON", 25, 0x1F), {});
     const int writes = api.writes, waits = api.waits;
     auto e = dev.next_event(std::nullopt);
     ASSERT_TRUE(e);
@@ -95,7 +95,7 @@ TEST_F(DeviceTest, AnIdleDeviceSleepsUntilAKeyWakingOnlyToReadTheSize) {
 
 TEST_F(DeviceTest, NextEventHonoursItsDeadline) {
     api.quiet(1400).keys({text('k')});
-    dev.present(screen_with("ON", 25, 0x1F));
+    dev.present(screen_with("ON", 25, 0x1F), {});
     const std::int64_t start = api.clock;
     const int waits = api.waits;
     EXPECT_FALSE(dev.next_event(start + 700));
@@ -109,13 +109,13 @@ TEST_F(DeviceTest, NextEventHonoursItsDeadline) {
 
 TEST_F(DeviceTest, KeysComeInOrderWithRepeatsAndReleasesIgnored) {
     api.keys({key(0x1B), {false, 0x1B, 0, 1, 0}, key(0x70), {true, 0x41, u'a', 3, 0}});
-    dev.present(Screen{});
+    dev.present(Screen{}, {});
     std::vector<std::string> got;
     try {
         while (true) {
             if (auto e = dev.next_event(std::nullopt)) got.push_back(e->key);
         }
-    } catch (const ScriptEnd&) {
+    } catch (const RunEnded&) {
     }
     EXPECT_EQ(got, (std::vector<std::string>{"\x1b", keys::extended(keys::kF1), "a", "a", "a"}));
 }
@@ -130,7 +130,7 @@ std::string events_until_end(WinConDevice& dev) {
             if (e.kind == InputEvent::Kind::key) got += e.key;
             if (e.kind == InputEvent::Kind::mouse) got += e.mouse.pressed == MouseButton::none ? "m" : "L";
         }
-    } catch (const ScriptEnd&) {
+    } catch (const RunEnded&) {
     }
     return got;
 }
@@ -164,7 +164,7 @@ TEST_F(DeviceTest, APauseKeepsNoMoreKeysThanAKeyboardBufferHolds) {
     // when the program was busy; the program takes one, then pauses for a
     // tone: 15 stay of the other 19. A key typed after the pause is kept.
     api.keys({{true, 0x5A, u'z', 20, 0}}).quiet(100).keys({key(0x31, u'1')});
-    dev.present(Screen{});
+    dev.present(Screen{}, {});
     std::string got = dev.wait_event().key;
     const std::int64_t before = api.clock;
     dev.pause(55);
@@ -198,7 +198,7 @@ TEST_F(DeviceTest, APauseHoldsFifteenOfWhatTheConsoleQueuedMeanwhile) {
         FakeConsole console;
         WinConDevice device(console, tones);
         console.burst(r.during).quiet(500).keys({key(0x31, u'1')});
-        device.present(Screen{});
+        device.present(Screen{}, {});
         const std::int64_t before = console.clock;
         device.pause(200);
         EXPECT_EQ(console.clock - before, 200) << r.what;
@@ -227,20 +227,20 @@ TEST_F(DeviceTest, AKeyOrAPressBeforeMotionWhilePausedComesFirst) {
                           {},
                           0});
     api.quiet(100);
-    dev.present(Screen{});
+    dev.present(Screen{}, {});
     EXPECT_EQ(dev.wait_event().key, "a");
     dev.pause(55);
     EventTrail trail;
     try {
         while (true) trail.add(dev.wait_event());
-    } catch (const ScriptEnd&) {
+    } catch (const RunEnded&) {
     }
     EXPECT_EQ(trail.seen, (std::vector<std::string>{"key k", "pointer 5,12", "press 6,20", "pointer 7,31"}));
 }
 
 TEST_F(DeviceTest, MouseRecordsBecomeReportsOnTheCellUnderThePointer) {
     api.mouse({22, 13, 0, kMouseMoved}).mouse({22, 13, kLeftButton, 0}).mouse({22, 13, 0, 0});
-    dev.present(Screen{});
+    dev.present(Screen{}, {});
     auto e = dev.next_event(std::nullopt);
     ASSERT_TRUE(e && e->kind == InputEvent::Kind::mouse);
     EXPECT_EQ(e->mouse.pressed, MouseButton::none);
@@ -253,27 +253,27 @@ TEST_F(DeviceTest, MouseRecordsBecomeReportsOnTheCellUnderThePointer) {
 
 TEST_F(DeviceTest, CtrlCEndsTheRunAsAKeyAndEvenWhileHeld) {
     api.keys({key(0x43, 3, kLeftCtrl)});
-    dev.present(Screen{});
-    EXPECT_THROW(dev.next_event(std::nullopt), Interrupted);
+    dev.present(Screen{}, {});
+    EXPECT_THROW(dev.next_event(std::nullopt), RunEnded);
 
     // During a pause, behind more keys than the buffer holds.
     std::vector<InputRecord> paste = typed('z', 30);
     paste.push_back(key_record(key(0x43, 3, kLeftCtrl)));
     api.burst(paste).quiet(500);
-    EXPECT_THROW(dev.pause(200), Interrupted);
+    EXPECT_THROW(dev.pause(200), RunEnded);
 
     FakeConsole small;
     small.window = {60, 20};
     small.keys({text('x'), key(0x03, 0, kLeftCtrl)});
     WinConDevice held(small, tones);
-    EXPECT_THROW(held.present(Screen{}), Interrupted);
+    EXPECT_THROW(held.present(Screen{}, {}), RunEnded);
 }
 
 TEST_F(DeviceTest, ATooSmallWindowShowsTheNoticeAndHoldsUntilItFits) {
     api.window = {70, 20};
     // Keys typed while held are dropped; the first resize is still too small.
     api.keys({text('x')}).resize(75, 24).keys({text('y')}).resize(100, 30).keys({text('z')});
-    dev.present(screen_with("Title", 1, 0x13));
+    dev.present(screen_with("Title", 1, 0x13), {});
     // present returned: the window fits now, and the buffer follows it.
     EXPECT_EQ(api.buffer, (WindowSize{100, 30}));
     EXPECT_EQ(api.row(1, 1, 5), "Title");
@@ -292,7 +292,7 @@ TEST_F(DeviceTest, ATooSmallWindowShowsTheNoticeAndHoldsUntilItFits) {
 }
 
 TEST_F(DeviceTest, AResizeThatStillFitsRedrawsTheWholeWindowAndIsReported) {
-    dev.present(screen_with("Title", 1, 0x13));
+    dev.present(screen_with("Title", 1, 0x13), {});
     api.resize(90, 28);
     auto e = dev.next_event(std::nullopt);
     ASSERT_TRUE(e);
@@ -303,7 +303,7 @@ TEST_F(DeviceTest, AResizeThatStillFitsRedrawsTheWholeWindowAndIsReported) {
 }
 
 TEST_F(DeviceTest, ABufferResizedByTheConsoleIsFittedToTheWindowAgain) {
-    dev.present(screen_with("Title", 1, 0x13));
+    dev.present(screen_with("Title", 1, 0x13), {});
     const int writes = api.writes;
     // The console says nothing: the next wake finds it.
     api.buffer = {80, 150};

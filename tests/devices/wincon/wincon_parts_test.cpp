@@ -19,7 +19,8 @@
 #include "tone_worker.hpp"
 
 using namespace orbitry::kit;
-using namespace orbitry::kit::wincon;
+using namespace orbitry::devices::common;
+using namespace orbitry::devices::wincon;
 
 namespace {
 

@@ -1,0 +1,88 @@
+// What the screen shows, said in words beside the cells: the windows open
+// and the active one, what has the focus in it, what row 25 says, and what
+// was just heard rather than seen. The widgets that draw a thing describe
+// it as they draw it; every device is handed the same description with the
+// cells, so none has to guess meaning back from colours, tones or texts.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rect.hpp"
+
+namespace orbitry::kit {
+
+// One window on the screen: its rectangle with its frame, the same with the
+// shadow it casts (the frame's rectangle when it casts none), and its title
+// ("" for none).
+struct WindowInfo {
+    Rect frame{};
+    Rect shadowed{};
+    std::string title;
+    friend bool operator==(const WindowInfo&, const WindowInfo&) = default;
+};
+
+// What a prompt takes.
+enum class Takes { number, text, yes_no };
+
+// What has the focus while the program waits.
+struct Focus {
+    enum class Kind {
+        none,    // nothing waits for a choice or an answer
+        item,    // the highlighted item of a list or menu
+        answer,  // the highlighted answer (button) of a question or choice dialog
+        prompt,  // a prompt being answered by typing
+    };
+    Kind kind = Kind::none;
+    // An item's or answer's cells; for a prompt, the first row of the room
+    // for typing (the room runs on into the next rows when it is longer).
+    Rect place{};
+    // The item's or answer's text, or the prompt's question, without the
+    // blanks around it.
+    std::string text;
+    // Place in its set (1 to count): the item in the list, the answer among
+    // the dialog's; 0 for a prompt.
+    int position = 0;
+    int count = 0;
+    // For a prompt: what it takes, and how many characters it has room for.
+    Takes takes = Takes::text;
+    int room = 0;
+    friend bool operator==(const Focus&, const Focus&) = default;
+};
+
+// What just happened that a player hears, or would miss on the cells alone.
+enum class Heard {
+    refused,        // a key or click led nowhere: the error tones
+    result_opened,  // a window of results opened
+};
+
+struct Description {
+    // The windows open, from the bottom one up; the last is the active one.
+    std::vector<WindowInfo> windows;
+    Focus focus;
+    // Row 25's message ("" when it shows none).
+    std::string status;
+    // What happened since the description was last handed to the device, in
+    // order; a device hears each once.
+    std::vector<Heard> heard;
+
+    // The active window, or none when no window is open.
+    const WindowInfo* active() const { return windows.empty() ? nullptr : &windows.back(); }
+
+    // A window opens on top: the windows it covers entirely are gone, and
+    // the focus with them.
+    void open_window(WindowInfo window);
+    // The screen was cleared: no window, no focus, no message.
+    void clear();
+
+    friend bool operator==(const Description&, const Description&) = default;
+};
+
+// The cell a hidden cursor rests on so that a screen reader or a braille
+// display follows the focus: the first cell of the highlighted item or
+// answer. None at a prompt (the typing cursor is the one shown) and when
+// nothing has the focus.
+std::optional<Point> focus_cell(const Description& description);
+
+}  // namespace orbitry::kit
