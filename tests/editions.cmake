@@ -10,19 +10,22 @@
 add_executable(orbitry_script_dump ${PROJECT_SOURCE_DIR}/tests/web/script_dump.cpp)
 target_link_libraries(orbitry_script_dump PRIVATE orbitry_shell orbitry_scripted orbitry_web)
 
-# The page's pure modules under node's own test runner: no browser needed.
-find_program(ORBITRY_TEST_NODE NAMES node nodejs)
-if(ORBITRY_TEST_NODE)
-  add_test(NAME web_page_modules
-    COMMAND ${ORBITRY_TEST_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/unit/)
-  set_tests_properties(web_page_modules PROPERTIES LABELS unit)
-endif()
-
 # The browser and wine run on the build machine: a cross build (the Windows
 # edition's own) leaves them to the native build.
 if(CMAKE_CROSSCOMPILING)
   return()
 endif()
+# The page's pure modules (layout, blinking, typing and composition, the key
+# bar's repeat, tones, what is told and announced, following a window, the
+# focus) under node's own test runner, as the build lays them out with their
+# constants (page-tree/, see cmake/web_page.cmake); no browser needed.
+if(ORBITRY_NODE)
+  file(GLOB page_tests CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests/web/unit/*.test.mjs)
+  list(TRANSFORM page_tests PREPEND ${CMAKE_BINARY_DIR}/page-tree/)
+  add_test(NAME web_page_modules COMMAND ${ORBITRY_NODE} --test ${page_tests})
+  set_tests_properties(web_page_modules PROPERTIES LABELS unit)
+endif()
+
 set(ORBITRY_WEB_BUILD "" CACHE PATH "The web edition's build folder, for the browser tests (the web preset's)")
 set(ORBITRY_WINDOWS_BUILD "" CACHE PATH "The Windows edition's build folder, for the wine tests (the windows preset's)")
 

@@ -15,11 +15,6 @@ using namespace common;
 
 namespace {
 
-constexpr std::array<std::uint32_t, 16> kRgb = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
-
 // The font's 13 rows sit one row below the top of the 16-row cell, which
 // leaves the two bottom rows to the cursor.
 constexpr int kGlyphTop = 1;
@@ -119,7 +114,7 @@ Bitmap shade(int level) {
 }  // namespace
 
 std::uint32_t palette_pixel(int colour) {
-    const std::uint32_t rgb = kRgb[static_cast<std::size_t>(colour & 15)];
+    const std::uint32_t rgb = kPaletteRgb[static_cast<std::size_t>(colour & 15)];
     return 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
 }
 

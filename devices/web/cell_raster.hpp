@@ -24,6 +24,12 @@ inline constexpr int kPixelHeight = kRows * kCellHeight;  // 400
 // The widest cell drawn: 80 cells of 48 device pixels are 3,840 across.
 inline constexpr int kMaxCellWidth = 48;
 
+// The sixteen colours as 0xRRGGBB.
+inline constexpr std::array<std::uint32_t, 16> kPaletteRgb = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+
 // The sixteen colours as canvas pixels (bytes R, G, B, A in memory order).
 std::uint32_t palette_pixel(int colour);
 

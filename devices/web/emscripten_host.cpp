@@ -1,6 +1,6 @@
 // The thin layer between the web device and the page, built by emscripten
 // only: the page's functions the device calls (Module.page, set up by
-// web/orbitry-page.js), the functions the page calls back, and the edition's
+// web/page/start.js), the functions the page calls back, and the edition's
 // entry, which runs the program again whenever the page is asked to.
 #include <emscripten.h>
 

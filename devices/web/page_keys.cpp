@@ -1,9 +1,6 @@
 // Browser key names and typed characters to the PC convention.
 #include "page_keys.hpp"
 
-#include <array>
-#include <utility>
-
 #include "keys.hpp"
 #include "cp437.hpp"
 
@@ -12,17 +9,6 @@ namespace orbitry::devices::web {
 using namespace kit;
 
 namespace {
-
-// Named keys that give an extended key.
-constexpr std::array<std::pair<std::string_view, int>, 20> kExtended = {{
-    {"ArrowUp", keys::kUp},       {"ArrowDown", keys::kDown}, {"ArrowLeft", keys::kLeft},
-    {"ArrowRight", keys::kRight}, {"Home", keys::kHome},      {"End", keys::kEnd},
-    {"PageUp", keys::kPgUp},      {"PageDown", keys::kPgDn},  {"Insert", keys::kInsert},
-    {"Delete", keys::kDelete},    {"F1", keys::kF1},          {"F2", keys::kF1 + 1},
-    {"F3", keys::kF1 + 2},        {"F4", keys::kF1 + 3},      {"F6", keys::kF1 + 5},
-    {"F7", keys::kF1 + 6},        {"F8", keys::kF1 + 7},      {"F9", keys::kF1 + 8},
-    {"F10", keys::kF10},          {"F12", keys::kF12},
-}};
 
 // The one code point of text, or nothing when text is not exactly one.
 std::optional<char32_t> single_code_point(std::string_view text) {
@@ -53,7 +39,7 @@ std::optional<std::string> page_key(std::string_view key, unsigned modifiers) {
     if (key == "Enter") return keys::character(keys::kEnter);
     if (key == "Escape") return keys::character(keys::kEsc);
     if (key == "Tab") return (modifiers & kShift) ? keys::extended(keys::kShiftTab) : keys::character(keys::kTab);
-    for (const auto& [name, scan] : kExtended) {
+    for (const auto& [name, scan] : kExtendedKeys) {
         if (key == name) return keys::extended(scan);
     }
     const auto cp = single_code_point(key);

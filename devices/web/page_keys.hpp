@@ -3,11 +3,17 @@
 // with the browser when the program has no use for it.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "keys.hpp"
 
 namespace orbitry::devices::web {
+
+namespace keys = kit::keys;
 
 // The modifier flags of a key event, as bits.
 enum KeyModifier : unsigned {
@@ -17,6 +23,20 @@ enum KeyModifier : unsigned {
     kMeta = 8,
     kAltGraph = 16,  // AltGr: the characters it gives are typed characters
 };
+
+// The named keys (KeyboardEvent.key) that give a character.
+inline constexpr std::array<std::string_view, 4> kCharacterKeys = {"Enter", "Escape", "Tab", "Backspace"};
+
+// The named keys that give an extended key, and its scan code.
+inline constexpr std::array<std::pair<std::string_view, int>, 20> kExtendedKeys = {{
+    {"ArrowUp", keys::kUp},       {"ArrowDown", keys::kDown}, {"ArrowLeft", keys::kLeft},
+    {"ArrowRight", keys::kRight}, {"Home", keys::kHome},      {"End", keys::kEnd},
+    {"PageUp", keys::kPgUp},      {"PageDown", keys::kPgDn},  {"Insert", keys::kInsert},
+    {"Delete", keys::kDelete},    {"F1", keys::kF1},          {"F2", keys::kF1 + 1},
+    {"F3", keys::kF1 + 2},        {"F4", keys::kF1 + 3},      {"F6", keys::kF1 + 5},
+    {"F7", keys::kF1 + 6},        {"F8", keys::kF1 + 7},      {"F9", keys::kF1 + 8},
+    {"F10", keys::kF10},          {"F12", keys::kF12},
+}};
 
 // The program's key for a keydown whose KeyboardEvent.key is key (UTF-8)
 // with the given modifier bits, or nothing when the key stays the browser's:

@@ -24,6 +24,10 @@ void WinConDevice::draw() {
     const bool on = blink_.draw_at(api_.now_ms());
     const WindowSize buffer = buffer_size();
     api_.write_cells(frame_cells(last_, buffer.width, buffer.height, on), buffer.width, buffer.height);
+    place_cursor();
+}
+
+void WinConDevice::place_cursor() {
     // A hidden cursor stands on the focus, for a screen reader to follow.
     const Point at = (!last_.cursor_visible && rest_) ? *rest_ : Point{last_.cursor_row, last_.cursor_col};
     api_.set_cursor(at.col - 1, at.row - 1, last_.cursor_visible);
@@ -62,13 +66,19 @@ void WinConDevice::hold_while_too_small() {
 }
 
 void WinConDevice::present(const Screen& screen, const Description& description) {
+    // The same cells with a new description (a refusal heard, say): only
+    // the cursor may move.
+    const bool same_cells = have_last_ && screen == last_;
     last_ = screen;
     rest_ = focus_cell(description);
     have_last_ = true;
     blink_.showing(screen);
     if (!check_size()) {
-        api_.fit_buffer(buffer_size());
-        draw();
+        if (api_.fit_buffer(buffer_size()) || !same_cells) {
+            draw();
+        } else if (size_fits(size_.width, size_.height)) {
+            place_cursor();
+        }
     }
 }
 

@@ -31,9 +31,9 @@ public:
     WinConDevice(ConsoleApi& api, ToneWorker& tones) : api_(api), tones_(tones) {}
 
     // Shows the screen (or, while the window is too small, only the notice,
-    // and waits there until it is large enough).
-    // Draws the screen; while the cursor is hidden it rests on the focus
-    // the description gives (a highlighted item or answer).
+    // and waits there until it is large enough); while the cursor is hidden
+    // it rests on the focus the description gives (a highlighted item or
+    // answer).
     void present(const Screen& screen, const Description& description) override;
     // Waits for a key, mouse report or resize, or until the deadline,
     // redrawing blinking cells at each phase meanwhile. Ctrl+C or
@@ -56,6 +56,8 @@ private:
     bool check_size();
     void hold_while_too_small();
     void draw();
+    // The console's cursor: the screen's, or the focus while it is hidden.
+    void place_cursor();
     // Turns the waiting input records into events, all of them kept, or
     // while holding as the keyboard buffer keeps them. Returns how many
     // records there were.

@@ -262,6 +262,27 @@ test('the error tones are heard as 1000, 1500 and 500 Hz for 1, 2 and 1 ticks', 
   await page.close();
 });
 
+test('the page is handed what the screen shows: the item with its place, a prompt and what it takes, a refusal', async () => {
+  const page = await openMenu();
+  await perform(page, ['key:Down']);
+  await page.waitForFunction(() => window.orbitry.description().focus.position === 2);
+  const menu = await page.evaluate(() => window.orbitry.description());
+  assert.equal(menu.active.title, 'Make a selection Please ...');
+  assert.deepEqual(menu.focus, {
+    kind: 'item', place: { top: 15, left: 23, bottom: 15, right: 50 }, text: 'Planetary Tax Utility', position: 2, count: 6,
+  });
+  await perform(page, ['type:z']);  // no menu item starts with z
+  await page.waitForFunction(() => window.orbitry.description().heard.includes('refused'));
+  await perform(page, ['key:Enter']);
+  await page.waitForFunction(() => window.orbitry.description().focus.kind === 'prompt');
+  const prompt = await page.evaluate(() => window.orbitry.description());
+  assert.equal(prompt.active.title, 'Planet INFO?');
+  assert.equal(prompt.focus.text, 'Tax Rate Imposed =');
+  assert.equal(prompt.focus.takes, 'number');
+  assert.deepEqual(prompt.focus.place, { top: 5, left: 39, bottom: 5, right: 80 });
+  await page.close();
+});
+
 test('the About screen, and any key back to the menu', async () => {
   const steps = ['key:Down', 'key:Down', 'key:Down', 'key:Down', 'key:Enter'];
   const { page, want } = await visit(steps);

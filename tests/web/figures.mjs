@@ -5,7 +5,10 @@
 // time at the menu, a prompt and the About screen against a blank page;
 // frames drawn while hidden; the longest task of a long paste; the touch
 // field's nodes after typing; and the time from a key press to the frame
-// that shows its effect. With --previous, the same of another build of the
+// that shows its effect; the layout shift from navigation to the menu, the
+// reports of the strict security policy, and the pixels a person sees in
+// colours the canvas does not hold, at six pixel ratios and in a small
+// window. With --previous, the same of another build of the
 // site (the page before), in the same run.
 //
 // node figures.mjs --site DIR [--previous DIR]
@@ -25,7 +28,7 @@ const kb = (n) => `${(n / 1024).toFixed(1)} KB`;
 const pct = (x) => `${(100 * x).toFixed(3)} %`;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-for (const file of ['orbitry.wasm', 'orbitry.js', 'orbitry-page.js', 'index.html', 'style.css', 'sw.js', 'orbitry.html']) {
+for (const file of ['orbitry.wasm', 'orbitry.js', 'orbitry-early.js', 'orbitry-page.js', 'index.html', 'style.css', 'sw.js', 'orbitry.html']) {
   const at = path.join(sites.now, file);
   if (!fs.existsSync(at)) continue;
   const bytes = fs.readFileSync(at);
@@ -184,6 +187,85 @@ await each('key to drawn canvas, key to next frame (medians of 30)', async (url)
   }
   await page.close();
   return `${median(drawn).toFixed(2)} ms, ${median(shown).toFixed(2)} ms`;
+});
+
+await each('layout shift from navigation to the menu (desktop, phone, 1000 x 700 at 1.75)', async (url) => {
+  const shifts = [];
+  for (const viewport of [{ width: 1366, height: 657 }, PHONE, { width: 1000, height: 700, deviceScaleFactor: 1.75 }]) {
+    const context = await browser.createBrowserContext();  // no worker of an earlier visit
+    const page = await context.newPage();
+    await page.setViewport(viewport);
+    await page.evaluateOnNewDocument(() => {
+      window.shift = 0;
+      new PerformanceObserver((list) => { for (const e of list.getEntries()) window.shift += e.value; })
+        .observe({ type: 'layout-shift', buffered: true });
+    });
+    await page.goto(`${url}/index.html`);
+    await page.waitForFunction(menuShown, { timeout: 20000 });
+    await sleep(300);
+    shifts.push((await page.evaluate(() => window.shift)).toFixed(3));
+    await context.close();
+  }
+  return shifts.join(', ');
+});
+
+// The site's own policy, or where it has none this one, written into its page.
+const POLICY = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; object-src 'none'; base-uri 'none'";
+await each('reports of the strict security policy from navigation to the menu', async (url) => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  let reports = 0;
+  page.on('console', (m) => { if (/Content Security Policy/.test(m.text()) && !/frame-ancestors/.test(m.text())) reports++; });
+  await page.setRequestInterception(true);
+  page.on('request', async (r) => {
+    if (!r.url().endsWith('/index.html')) return r.continue();
+    const html = await (await fetch(r.url())).text();
+    const body = html.includes('Content-Security-Policy') ? html
+      : html.replace('<meta charset="utf-8">', `<meta charset="utf-8"><meta http-equiv="Content-Security-Policy" content="${POLICY}">`);
+    return r.respond({ status: 200, contentType: 'text/html', body });
+  });
+  await page.goto(`${url}/index.html`);
+  const started = await page.waitForFunction(menuShown, { timeout: 10000 }).then(() => 'menu shown', () => 'no menu');
+  await context.close();
+  return `${reports} (${started})`;
+});
+
+// Pixels of the screen, in a screenshot, whose colour the canvas does not
+// hold (the canvas holds only the palette): what the browser blended.
+await each('screen pixels in colours the canvas does not hold (1366 x 657 at 1, 1.25, 1.5, 1.75, 2, 3; 500 x 320 at 1)', async (url) => {
+  const { decodePng } = await import('./png.mjs');
+  const counts = [];
+  for (const viewport of [1, 1.25, 1.5, 1.75, 2, 3].map((deviceScaleFactor) => ({ width: 1366, height: 657, deviceScaleFactor }))
+    .concat([{ width: 500, height: 320 }])) {
+    const context = await browser.createBrowserContext();  // no worker of an earlier visit
+    const page = await context.newPage();
+    await page.setViewport(viewport);
+    await page.goto(`${url}/index.html`);
+    await page.waitForFunction(menuShown, { timeout: 20000 });
+    await perform(page, ABOUT);
+    await page.waitForFunction(() => window.orbitry.waiting, { polling: 'raf' });
+    await sleep(300);
+    const { box, held } = await page.evaluate(() => {
+      const canvas = document.getElementById('screen');
+      const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      const colours = new Set();
+      for (let i = 0; i < data.length; i += 4) colours.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+      const r = canvas.getBoundingClientRect();
+      return { box: { x: r.x, y: r.y, w: r.width, h: r.height, ratio: devicePixelRatio }, held: [...colours] };
+    });
+    const colours = new Set(held);
+    const shot = decodePng(Buffer.from(await page.screenshot({ type: 'png' })));
+    let stray = 0;
+    for (let y = Math.floor(box.y * box.ratio); y < Math.ceil((box.y + box.h) * box.ratio); y++) {
+      for (let x = Math.floor(box.x * box.ratio); x < Math.ceil((box.x + box.w) * box.ratio); x++) {
+        const i = (y * shot.width + x) * 4;
+        if (!colours.has((shot.rgba[i] << 16) | (shot.rgba[i + 1] << 8) | shot.rgba[i + 2])) stray++;
+      }
+    }
+    counts.push(stray);
+    await context.close();
+  }
+  return counts.join(', ');
 });
 
 await browser.close();

@@ -1,8 +1,9 @@
 // Runs the program on the scripted device with a mouse and prints, as JSON,
 // what its screen shows once the script is used up (or the program ended):
 // the 25 rows as Unicode text, the 2,000 attribute bytes, the cursor, the
-// tones, and a hash of the page's pixels for that screen (blinking cells and
-// the cursor in their shown phase). The browser tests give the web page the same steps through real
+// tones, a hash of the page's pixels for that screen (blinking cells and
+// the cursor in their shown phase), and the description of it the page is
+// handed (without what was heard on the way). The browser tests give the web page the same steps through real
 // key and mouse events and expect the very same cells.
 //
 // Steps, one per argument:
@@ -21,6 +22,7 @@
 #include "scripted_device.hpp"
 #include "cp437.hpp"
 #include "cell_raster.hpp"
+#include "description_json.hpp"
 #include "mainmenu.hpp"
 
 namespace {
@@ -120,6 +122,8 @@ int main(int argc, char** argv) {
         const auto& t = device.tones()[i];
         std::cout << (i ? ", " : "") << "{\"hz\": " << t.hz << ", \"ms\": " << t.duration_ms << "}";
     }
-    std::cout << "]}\n";
+    orbitry::kit::Description described = device.last_description();
+    described.heard.clear();
+    std::cout << "],\n\"description\": " << orbitry::devices::web::description_json(described) << "}\n";
     return 0;
 }

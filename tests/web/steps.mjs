@@ -56,6 +56,7 @@ export async function expectSameAsScripted(page, steps) {
     { timeout: 5000, polling: 50 }, JSON.stringify(want.text)).catch(() => {});
   const got = await page.evaluate(() => ({
     text: window.orbitry.text(), attributes: window.orbitry.attributes(), cursor: window.orbitry.cursor(),
+    description: window.orbitry.description(),
   }));
   assert.equal(got.text.length, 25);
   got.text.forEach((row) => assert.equal([...row].length, 80));
@@ -64,5 +65,8 @@ export async function expectSameAsScripted(page, steps) {
   assert.deepEqual(wrong.slice(0, 10).map((i) => `row ${Math.floor(i / 80) + 1} col ${(i % 80) + 1}: ` +
     `${got.attributes[i]} not ${want.attributes[i]}`), [], 'attributes differ');
   assert.deepEqual(got.cursor, want.cursor);
+  // What the program says it shows reaches the page as it is (what was heard
+  // on the way aside: the page is told that once, with its frame).
+  assert.deepEqual({ ...got.description, heard: [] }, want.description, 'the description differs');
   return want;
 }

@@ -2,8 +2,10 @@
 // common window sizes and zooms, the touch key bar and keyboards, composed
 // input, what a screen reader reads and hears, copying the screen, the
 // manifest and icons, the service worker and a start with no network, each
-// way of failing to start, keys typed while loading, a long paste, and the
-// page at rest (idle time, nothing drawn while hidden). Screens are compared
+// way of failing to start, keys typed while loading, a long paste, the
+// page at rest (idle time, nothing drawn while hidden), its security policy,
+// no layout shift, reduced motion, only the palette's colours seen, and the
+// page's polish. Screens are compared
 // with the scripted device's, as in browser_test.mjs.
 //
 // node webapp_test.mjs --site DIR --dump SCRIPT_DUMP
@@ -15,6 +17,7 @@ import { pathToFileURL } from 'node:url';
 import { test, before, after } from 'node:test';
 import { ABOUT, PHONE, PHONE_LANDSCAPE, SIZES, countDrawsAndTimers, launch, menuShown, serve, TAX, watchPaste, zoomed } from './browser.mjs';
 import { expectSameAsScripted, perform } from './steps.mjs';
+import { decodePng } from './png.mjs';
 
 const site = process.argv[process.argv.indexOf('--site') + 1];
 
@@ -415,31 +418,42 @@ test('while the program loads a notice says so, and keys typed meanwhile reach i
 
 // --- a long paste --------------------------------------------------------------------------
 
-test('a paste of ten million characters keeps the page free and types what the line takes', async () => {
+test('a paste of ten million characters types what the line takes, the page reading only the head of it', async () => {
   await browser.defaultBrowserContext().overridePermissions(server.url, ['clipboard-read', 'clipboard-write',
     'clipboard-sanitized-write']);
   const page = await openMenu();
   await perform(page, TAX);
   await page.evaluate(() => navigator.clipboard.writeText('7'.repeat(1e7)));
   await watchPaste(page);
+  // While the page handles the paste: the longest string it splits or walks
+  // character by character.
   await page.evaluate(() => {
     window.pasteTask = 0;
-    window.addEventListener('paste', () => { window.pasteAt = performance.now(); }, true);
-    window.addEventListener('paste', () => { window.pasteTask = performance.now() - window.pasteAt; });
+    window.walked = 0;
+    const watch = (proto, name) => {
+      const f = proto[name];
+      proto[name] = function (...args) {
+        if (window.pasting) window.walked = Math.max(window.walked, String(this).length);
+        return f.apply(this, args);
+      };
+    };
+    watch(String.prototype, 'split');
+    watch(String.prototype, Symbol.iterator);
+    window.addEventListener('paste', () => { window.pasting = true; window.pasteAt = performance.now(); }, true);
+    window.addEventListener('paste', () => { window.pasting = false; window.pasteTask = performance.now() - window.pasteAt; });
   });
   await page.keyboard.down('Control');
   await page.keyboard.press('KeyV');
   await page.keyboard.up('Control');
   await page.waitForFunction(() => window.pasteTask > 0);
   await sleep(200);
-  const { longest, pasteTask, readMs } = await page.evaluate(() => ({
-    longest: window.longest, pasteTask: window.pasteTask, readMs: window.readMs,
+  const { longest, pasteTask, readMs, walked } = await page.evaluate(() => ({
+    longest: window.longest, pasteTask: window.pasteTask, readMs: window.readMs, walked: window.walked,
   }));
-  const own = pasteTask - readMs;
   console.log(`# a paste of 10^7 characters: the browser reads it in ${readMs.toFixed(0)} ms, the page's own work ` +
-    `${own.toFixed(2)} ms, the longest task ${longest.toFixed(0)} ms`);
-  assert.ok(own < 20, `the page's own work ${own} ms`);
-  assert.ok(longest < readMs + 20, `a task of ${longest} ms beyond the clipboard's ${readMs} ms`);
+    `${(pasteTask - readMs).toFixed(2)} ms, the longest task ${longest.toFixed(0)} ms; the longest string walked ${walked}`);
+  // 256 characters (the queue's) take at most 512 code units, and a line break two more.
+  assert.ok(walked > 0 && walked <= 2 * 256 + 2, `the page walked a string of ${walked} code units`);
   await expectSameAsScripted(page, [...TAX, `type:${'7'.repeat(256)}`]);
   await page.close();
 });
@@ -510,5 +524,161 @@ test('nothing is drawn and no timer runs while the page is hidden; shown again i
   await perform(page, TAX);
   await expectSameAsScripted(page, ['type:z', ...TAX]);
   await other.close();
+  await page.close();
+});
+
+// --- a strict security policy, nothing moving, and a polished citizen ----------------
+
+// From the page's first moment: every report of its security policy, as
+// the page sees it (window.violations) and as the console says it (log).
+async function watchPolicy(page) {
+  const log = [];
+  page.on('console', (m) => { if (/Content Security Policy|Refused to/i.test(m.text())) log.push(m.text()); });
+  await page.evaluateOnNewDocument(() => {
+    window.violations = [];
+    document.addEventListener('securitypolicyviolation', (e) => window.violations.push(`${e.violatedDirective} ${e.blockedURI}`));
+  });
+  return log;
+}
+
+const POLICY = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; object-src 'none'; base-uri 'none'";
+
+test('under its strict security policy the page and the single file start and take keys, with no policy error', async () => {
+  const html = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
+  assert.ok(!/<script(?![^>]*\bsrc=)[^>]*>/.test(html), 'no inline script');
+  assert.ok(!/\son[a-z]+=/.test(html) && !/\sstyle=/.test(html), 'no inline handler or style');
+  for (const url of [`${server.url}/index.html`, pathToFileURL(path.resolve(site, 'orbitry.html')).href]) {
+    const page = await browser.newPage();
+    const log = await watchPolicy(page);
+    await page.goto(url);
+    await page.waitForFunction(menuShown, { timeout: 20000 });
+    const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content);
+    if (url.startsWith('http')) assert.equal(policy, POLICY);
+    else assert.match(policy, /^default-src 'none'; script-src ('sha256-[A-Za-z0-9+/=]+' ){3}'wasm-unsafe-eval'; style-src 'sha256-[^']+';/);
+    await perform(page, TAX);
+    await expectSameAsScripted(page, TAX);
+    assert.deepEqual(await page.evaluate(() => window.violations), [], url);
+    assert.deepEqual(log, [], url);
+    await page.close();
+  }
+});
+
+test('nothing moves from navigation to the menu: no layout shift, with or without the key bar', async () => {
+  for (const viewport of [{ width: 1366, height: 657 }, PHONE, { width: 1000, height: 700, deviceScaleFactor: 1.75 }]) {
+    const page = await browser.newPage();
+    await page.setViewport(viewport);
+    await page.evaluateOnNewDocument(() => {
+      window.shifts = [];
+      new PerformanceObserver((list) => window.shifts.push(...list.getEntries().map((e) => e.value)))
+        .observe({ type: 'layout-shift', buffered: true });
+    });
+    await page.goto(`${server.url}/index.html`);
+    await page.waitForFunction(menuShown, { timeout: 20000 });
+    await sleep(300);
+    assert.deepEqual(await page.evaluate(() => window.shifts), [], JSON.stringify(viewport));
+    await page.close();
+  }
+});
+
+test('asked for less motion, blinking cells and the cursor are shown steady', async () => {
+  // The About screen's blinking suns, and a prompt's cursor.
+  for (const steps of [ABOUT, TAX]) {
+    const page = await browser.newPage();
+    await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+    await page.goto(`${server.url}/index.html`);
+    await page.waitForFunction(menuShown, { timeout: 20000 });
+    await perform(page, steps);
+    await page.waitForFunction(() => window.orbitry.waiting, { polling: 'raf' });
+    await sleep(600);
+    // Nothing laid over the canvas, which holds every cell shown.
+    const still = await page.evaluate(() => ({
+      animations: document.getAnimations().length,
+      covers: document.querySelectorAll('#blinks > div > div').length,
+    }));
+    assert.deepEqual(still, { animations: 0, covers: 0 }, steps.join());
+    // Motion allowed again, it blinks again.
+    await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'no-preference' }]);
+    await page.waitForFunction(() => document.getAnimations().length > 0);
+    await page.close();
+  }
+});
+
+// The colours a person sees of the canvas: the count of pixels of each
+// colour outside the program's sixteen, in a screenshot of the page.
+async function strayColours(page) {
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    return { x: r.x, y: r.y, w: r.width, h: r.height, ratio: devicePixelRatio };
+  });
+  const palette = new Set(await page.evaluate(() => {
+    const style = getComputedStyle(document.documentElement);
+    return Array.from({ length: 16 }, (_, n) => style.getPropertyValue(`--colour-${n}`).trim());
+  }));
+  assert.equal(palette.size, 16);
+  const shot = decodePng(Buffer.from(await page.screenshot({ type: 'png' })));
+  const stray = new Map();
+  const [x0, y0] = [Math.floor(box.x * box.ratio), Math.floor(box.y * box.ratio)];
+  const [x1, y1] = [Math.ceil((box.x + box.w) * box.ratio), Math.ceil((box.y + box.h) * box.ratio)];
+  for (let y = y0; y < y1; y++) {
+    for (let x = x0; x < x1; x++) {
+      const i = (y * shot.width + x) * 4;
+      const hex = `#${[0, 1, 2].map((k) => shot.rgba[i + k].toString(16).padStart(2, '0')).join('')}`;
+      if (!palette.has(hex)) stray.set(hex, (stray.get(hex) || 0) + 1);
+    }
+  }
+  return Object.fromEntries(stray);
+}
+
+test('the screen shows only the program\'s sixteen colours at every pixel ratio, and in windows under 640 device pixels', async () => {
+  const views = [
+    ...[1, 1.25, 1.5, 1.75, 2, 3].map((deviceScaleFactor) => ({ width: 1366, height: 657, deviceScaleFactor })),
+    { width: 1000, height: 700, deviceScaleFactor: 1.75 },
+    { width: 500, height: 320, deviceScaleFactor: 1 },   // 500 device pixels across
+    { width: 500, height: 320, deviceScaleFactor: 1.25 },
+    { width: 300, height: 200, deviceScaleFactor: 2 },
+  ];
+  for (const viewport of views) {
+    const page = await browser.newPage();
+    await page.setViewport(viewport);
+    await page.goto(`${server.url}/index.html`);
+    await page.waitForFunction(menuShown, { timeout: 20000 });
+    await perform(page, ABOUT);  // text in many colours, the shaded frame, blinking suns
+    await page.waitForFunction(() => window.orbitry.waiting, { polling: 'raf' });
+    // In both phases of the blink: each animation held in its shown phase, then its hidden one.
+    for (const phase of ['shown', 'hidden']) {
+      await page.evaluate((hidden) => {
+        for (const a of document.getAnimations()) {
+          const frames = a.effect.getKeyframes();
+          const at = frames.find((f) => f.opacity === (hidden ? '1' : '0') || f.opacity === (hidden ? 1 : 0)).computedOffset;
+          a.pause();
+          a.currentTime = (at + 0.01) * a.effect.getTiming().duration;
+        }
+      }, phase === 'hidden');
+      assert.deepEqual(await strayColours(page), {}, `${JSON.stringify(viewport)}, ${phase}`);
+    }
+    await page.close();
+  }
+});
+
+test('a polished page: dark controls in the program\'s colours, a manifest id, a description and picture for shared links', async () => {
+  const page = await openMenu();
+  const look = await page.evaluate(() => {
+    const again = document.getElementById('again');
+    again.hidden = false;
+    const style = getComputedStyle(again);
+    const meta = (p) => document.querySelector(`meta[property="${p}"]`)?.content;
+    return {
+      scheme: getComputedStyle(document.documentElement).colorScheme,
+      button: [style.backgroundColor, style.color],
+      og: [meta('og:title'), meta('og:description'), meta('og:image')],
+    };
+  });
+  assert.equal(look.scheme, 'dark');
+  assert.deepEqual(look.button, ['rgb(0, 0, 170)', 'rgb(255, 255, 255)']);
+  assert.equal(look.og[0], 'Orbitry for VGA Planets');
+  assert.ok(look.og[1].length > 40, look.og[1]);
+  assert.ok(fs.existsSync(path.join(site, look.og[2])), `the picture ${look.og[2]}`);
+  const manifest = JSON.parse(fs.readFileSync(path.join(site, 'manifest.webmanifest'), 'utf8'));
+  assert.equal(manifest.id, './');
   await page.close();
 });

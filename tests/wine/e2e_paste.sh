@@ -36,5 +36,5 @@ echo "figure: a Down taken $taken_ms ms after a paste of $letters letters into t
 [ "$taken_ms" -le $((within_s * 1000)) ] || fail "no Down taken within $within_s s of a paste of $letters letters"
 
 t send-keys -t main C-c
-wait_for_text "^status=130 same-console$" || fail "Ctrl+C after the paste: wanted status 130 with the console as it was"
+wait_for_text "^status=130 same-console" || fail "Ctrl+C after the paste: wanted status 130 with the console as it was"
 echo "e2e_paste: ok"

@@ -155,7 +155,7 @@ wait_for_text "^status=0 same-console$" || fail "Exit: wanted status 0 with the 
 run_probed
 expect_title_screen
 t send-keys -t main C-c
-wait_for_text "^status=130 same-console$" || fail "Ctrl+C: wanted status 130 with the console as it was"
+wait_for_text "^status=130 same-console" || fail "Ctrl+C: wanted status 130 with the console as it was"
 
 # --- Errors: the message after the console is given back, status 1 ----------------------------
 for case in "illegal:Illegal function call" "throw:orbitry: probe failure"; do

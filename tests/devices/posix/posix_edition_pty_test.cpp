@@ -1,7 +1,8 @@
 // The terminal device on a real pseudo-terminal, run in a child process:
 // what every signal that ends the program leaves behind, a terminal that
-// stopped reading, terminals refused, the bytes sent in each locale, and
-// what the start-up questions decide, the terminal's answers scripted.
+// stopped reading, terminals refused, the bytes sent in each locale, what
+// the start-up questions decide, the terminal's answers scripted, and where
+// the hidden cursor stands in the menu.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -36,6 +37,8 @@
 
 #if ORBITRY_HAVE_VTERM
 #include <vterm.h>
+
+#include "vterm_emulator.hpp"
 #endif
 
 namespace orbitry::devices::posix {
@@ -534,6 +537,25 @@ TEST(TerminalProcess, ExitFromTheMenuLeavesTheScreenBlankAndBlue) {
     EXPECT_EQ(cells_not_blank_blue(out.substr(0, restore), true), 0) << "the alternate screen as the program left it";
     EXPECT_EQ(cells_not_blank_blue(out, false), 0) << "the main screen, the alternate one refused";
     EXPECT_TRUE(Shown(out).as_before());
+}
+
+// Down in the main menu on a real pseudo-terminal: the hidden cursor stands
+// on the first cell of the new highlight, where a screen reader's cursor
+// tracking and a braille display look.
+TEST(TerminalProcess, TheHiddenCursorFollowsTheHighlightAfterDown) {
+    Child child(kXtermEnv, shell::MAINMENU);
+    ASSERT_TRUE(child.read_until("Make a selection Please"));
+    const std::size_t before_down = child.output().size();
+    child.type("\x1b[B");
+    ASSERT_TRUE(child.read_until("Planetary Tax Utility", before_down));
+    child.take_output();  // the rest of the frame, written in one piece
+    test::Emulator terminal(kRows, kCols);
+    terminal.feed(child.output());
+    EXPECT_EQ(terminal.cursor().row + 1, 15);
+    EXPECT_EQ(terminal.cursor().col + 1, 23);
+    EXPECT_FALSE(terminal.cursor_visible());
+    child.type("\x1b[B\x1b[B\x1b[B\x1b[B\r");  // to "Exit"
+    EXPECT_NE(child.wait_end(), -1);
 }
 #endif
 

@@ -1,7 +1,8 @@
 // The web device under its page seam: browser keys and pointer pixels in the
 // PC convention, the event queue and its waits, the pixels of the cells
 // (palette, box shapes that join, blink, cursor, any cell size), what blinks
-// handed to the page, and the tone schedule.
+// and the description of the screen (as JSON text) handed to the page, and
+// the tone schedule.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +12,7 @@
 #include "keys.hpp"
 #include "scripted_device.hpp"
 #include "cell_raster.hpp"
+#include "description_json.hpp"
 #include "page_keys.hpp"
 #include "tone_schedule.hpp"
 #include "web_device.hpp"
@@ -401,6 +403,85 @@ TEST(WebDevice, FramesAreDrawnOnceAndWhatBlinksGoesToThePageWhenItChanges) {
     const auto drawn = page.shown.size();
     d.set_cell_width(13);
     EXPECT_EQ(page.shown.size(), drawn) << "the same size: nothing drawn";
+}
+
+// A menu with its highlighted item, as the pick list describes it.
+Description menu_description(int item) {
+    Description d;
+    d.open_window({{11, 22, 20, 51}, {11, 20, 21, 51}, "Make a selection Please ..."});
+    d.focus.kind = Focus::Kind::item;
+    d.focus.place = {13 + item, 23, 13 + item, 50};
+    d.focus.text = item == 1 ? "Starship Builder Utility" : "Planetary Tax Utility";
+    d.focus.position = item;
+    d.focus.count = 6;
+    return d;
+}
+
+TEST(WebDevice, TheDescriptionGoesToThePageWithItsFrameAndWhatWasHeardOnce) {
+    FakePage page;
+    WebDevice d(page);
+    Screen s;
+    d.present(s, menu_description(1));
+    ASSERT_EQ(page.described.size(), 1u);
+    EXPECT_EQ(page.described[0], description_json(menu_description(1)));
+    EXPECT_EQ(d.described(), page.described[0]) << "what the page reads back";
+    d.present(s, menu_description(1));
+    EXPECT_EQ(page.described.size(), 1u) << "the same description: nothing to tell";
+
+    // Each refusal is told, even when nothing else changed.
+    Description refused = menu_description(1);
+    refused.heard = {Heard::refused};
+    d.present(s, refused);
+    d.present(s, refused);
+    ASSERT_EQ(page.described.size(), 3u);
+    EXPECT_NE(page.described[2].find("\"heard\":[\"refused\"]"), std::string::npos) << page.described[2];
+
+    // Presented while a key waits: told once it is drawn, with everything
+    // heard on the way and the focus as it stands.
+    d.key_down("a", 0);
+    d.present(s, refused);
+    d.present(s, menu_description(2));
+    EXPECT_EQ(page.described.size(), 3u) << "not told while a key waits";
+    ASSERT_TRUE(d.next_event(std::nullopt));
+    page.actions.push_back([] {});
+    EXPECT_FALSE(d.next_event(std::int64_t{0}));
+    ASSERT_EQ(page.described.size(), 4u);
+    Description both = menu_description(2);
+    both.heard = {Heard::refused};
+    EXPECT_EQ(page.described[3], description_json(both));
+}
+
+// The JSON text the page reads: every part of a description, texts as their
+// glyphs in UTF-8 with quotes escaped.
+TEST(DescriptionJson, EveryPartOfTheDescription) {
+    Description d;
+    EXPECT_EQ(description_json(d),
+              R"({"windows":[],"active":null,"focus":{"kind":"none"},"status":"","heard":[]})");
+
+    d.open_window({{4, 18, 20, 66}, {4, 16, 21, 66}, "Planet INFO?"});
+    d.focus.kind = Focus::Kind::prompt;
+    d.focus.place = {5, 39, 5, 80};
+    d.focus.text = "Say \"yes\" \xFB";
+    d.focus.takes = Takes::yes_no;
+    d.focus.room = 255;
+    d.status = "Orbitry";
+    d.heard = {Heard::result_opened, Heard::refused};
+    const std::string window =
+        R"({"frame":{"top":4,"left":18,"bottom":20,"right":66},)"
+        R"("shadowed":{"top":4,"left":16,"bottom":21,"right":66},"title":"Planet INFO?"})";
+    EXPECT_EQ(description_json(d), R"({"windows":[)" + window + R"(],"active":)" + window +
+                                       R"(,"focus":{"kind":"prompt","place":{"top":5,"left":39,"bottom":5,"right":80},)"
+                                       R"("text":"Say \"yes\" √","takes":"yes_no","room":255},"status":"Orbitry",)"
+                                       R"("heard":["result_opened","refused"]})");
+
+    d.focus.kind = Focus::Kind::answer;
+    d.focus.text = "No";
+    d.focus.position = 1;
+    d.focus.count = 2;
+    const std::string json = description_json(d);
+    EXPECT_NE(json.find(R"("kind":"answer","place":{"top":5,"left":39,"bottom":5,"right":80},"text":"No","position":1,"count":2})"),
+              std::string::npos)
+        << json;
 }
 
 TEST(CellRaster, AtAnyCellSizeEachPatternPixelIsAWholeBlockAndFramesStillJoin) {

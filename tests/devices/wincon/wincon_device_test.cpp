@@ -55,6 +55,28 @@ TEST_F(DeviceTest, PresentStoresTheCellsAndTheCursorWhereTheScreenHasThem) {
     EXPECT_FALSE(api.cursor_on);
 }
 
+// While the cursor is hidden it rests on the highlighted item; the same cells
+// with a new focus (or a refusal heard) are not written again.
+TEST_F(DeviceTest, AHiddenCursorRestsOnTheFocusAndANewFocusAloneWritesNoCells) {
+    const Screen s = screen_with("Menu", 3, 0x70);
+    Description menu;
+    menu.focus.kind = Focus::Kind::item;
+    menu.focus.place = {14, 23, 14, 50};
+    dev.present(s, menu);
+    EXPECT_EQ(api.cursor_y + 1, 14);
+    EXPECT_EQ(api.cursor_x + 1, 23);
+    EXPECT_FALSE(api.cursor_on);
+    const int writes = api.writes;
+    menu.focus.place = {15, 23, 15, 50};
+    menu.heard = {Heard::refused};
+    dev.present(s, menu);
+    EXPECT_EQ(api.writes, writes);
+    EXPECT_EQ(api.cursor_y + 1, 15);
+    dev.present(s, {});
+    EXPECT_EQ(api.cursor_y + 1, 1) << "no focus: the screen's own cursor";
+    EXPECT_EQ(api.cursor_x + 1, 1);
+}
+
 TEST_F(DeviceTest, BlinkingCellsChangeAtEachPhaseAndOnlyWhileThereAreAny) {
     constexpr int kPhase = WinConDevice::kBlinkPhaseMs;
     // (each key takes the fake console 1 ms)

@@ -18,7 +18,7 @@ const WINDOWS = {
 // Phones held upright: their rooms above the key bar (164 CSS pixels).
 const PHONES = [
   { width: 390, height: 680, ratio: 3 }, { width: 390, height: 680, ratio: 2 }, { width: 390, height: 680, ratio: 1 },
-  { width: 360, height: 476, ratio: 3 }, { width: 360, height: 476, ratio: 2 },
+  { width: 360, height: 476, ratio: 3 }, { width: 360, height: 476, ratio: 2 }, { width: 412, height: 659, ratio: 1.75 },
 ];
 
 const columns = (w) => w.right - w.left + 1;
@@ -33,8 +33,12 @@ test('every window of 55 columns or fewer: rows of 14 CSS pixels or more, the wh
       if (room.width >= 390 || columns(win) <= 51) assert.ok(row >= 14, `${what}: rows of ${row} CSS px`);
       assert.deepEqual(view.canvas, { width: 80 * view.cell, height: 50 * view.cell }, what);
       assert.equal(view.frame.width, view.canvas.width / room.ratio);
+      // On a whole device pixel, and (at a whole ratio, where one always
+      // lies near) on a 64th of a CSS pixel.
       for (const corner of [view.frame.left, view.frame.top]) {
-        assert.ok(Number.isInteger(Math.round(corner * room.ratio * 1e6) / 1e6), `${what}: corner ${corner}`);
+        for (const units of Number.isInteger(room.ratio) ? [corner * room.ratio, corner * 64] : [corner * room.ratio]) {
+          assert.ok(Math.abs(units - Math.round(units)) < 1e-6, `${what}: corner ${corner}`);
+        }
       }
       const cellW = view.cell / room.ratio;
       const left = view.frame.left + (win.left - 1) * cellW;

@@ -22,7 +22,11 @@ EDITION_PROBE="$(dirname "$ORBITRY")/edition_probe.exe"
 # run_probed [PROGRAM [ARG]]: starts PROGRAM (orbitry.exe by default) from
 # the pane's shell under the console probe, which prints "status=N
 # same-console" (or what changed) when it ends. Wine writes the pane in the
-# locale's character set, so the locale is UTF-8.
+# locale's character set, so the locale is UTF-8. Wine's console in a tmux
+# pane does not repaint the pane when the program's screen buffer goes: the
+# probe's line lands near where the program's cursor last stood, over what
+# the program drew there (after Ctrl+C in a list, next to the highlighted
+# item), so a test looks at the start of that row only.
 run_probed() {
     type_line "clear; env LC_ALL=C.UTF-8 WINEPREFIX='$WINEPREFIX' WINEDEBUG=-all '$WINE' '$CONSOLE_PROBE' '${1:-$ORBITRY}' ${2:-}"
 }

@@ -1,0 +1,151 @@
+// The page around the program, started: the `page` object the program
+// (orbitry.js and orbitry.wasm) calls, the program fetched and started with
+// each way it can fail told plainly, the page hidden and shown again, the
+// offer to start again, and the window.orbitry hook for anyone automating
+// the page.
+import { show, setBlinks, cellWidth, framesDrawn } from './drawing.js';
+import { coarse, layOut, watchRoom } from './room.js';
+import { holdWaits, program, resumeWaits, screenAttributes, screenCursor, screenRows, sleepFor, waitFor, waiting, wake } from './program.js';
+import { audioNow, hushAudio, play, resumeAudio, tonesPlayed, unlockAudio } from './sound.js';
+import { announce, settled } from './reading.js';
+import { held, key } from './input.js';
+import { registerWorker } from './offline.js';
+import './touch.js';
+
+const early = window.orbitryEarly || { held: [], stopHolding() {}, failed: null };
+const fail = window.orbitryFailed || ((why) => console.error(`Orbitry could not start (${why})`));
+const notice = document.getElementById('notice');
+const noticeText = document.getElementById('notice-text');
+const again = document.getElementById('again');
+const run = { state: 'running' };
+
+// --- what the program calls ------------------------------------------------------------
+
+const page = {
+  show,
+  blinks: setBlinks,
+  wait(timeoutMs, wakeUp) {
+    waitFor(timeoutMs, wakeUp);
+    settled();
+  },
+  sleep: sleepFor,
+  audioNow,
+  play,
+  started() {
+    run.state = 'running';
+    notice.hidden = true;
+  },
+  ended(status, message) {
+    run.state = 'ended';
+    noticeText.textContent = (message ? message + '. ' : '') + 'Orbitry has ended.';
+    again.hidden = false;
+    document.getElementById('retry').hidden = true;
+    notice.hidden = false;
+    // A reader's user finds the offer where the focus is.
+    if (!coarse.matches) again.focus({ preventScroll: true });
+    announce('Orbitry has ended. Press any key, or the Start again button.');
+  },
+};
+
+again.addEventListener('click', () => {
+  if (!program.mod) return;
+  unlockAudio();
+  program.mod._orbitry_restart();
+  wake();
+});
+
+// --- hidden and shown again ------------------------------------------------------------
+
+document.addEventListener('visibilitychange', () => {
+  if (document.hidden) {
+    holdWaits();
+    hushAudio();
+    return;
+  }
+  layOut();
+  if (program.mod) program.mod._orbitry_resize();
+  resumeAudio();
+  resumeWaits();
+});
+
+// --- the hook -------------------------------------------------------------------------------
+
+window.orbitry = {
+  // 25 strings of 80 characters, the glyphs as Unicode.
+  text: () => screenRows(),
+  // 2,000 attribute bytes, row by row.
+  attributes: () => screenAttributes(),
+  // Where prompted input types, and whether the cursor shows.
+  cursor: () => screenCursor(),
+  // What the program says the screen shows (devices/web/description_json.hpp).
+  description: () => JSON.parse(program.mod.UTF8ToString(program.mod._orbitry_description())),
+  // Every tone so far.
+  tones: () => tonesPlayed(),
+  // The canvas frames drawn so far.
+  get frames() {
+    return framesDrawn();
+  },
+  // Whether the program has taken every key and click given so far and
+  // waits for the next. Keys given while it waits out a tone or an animation
+  // step are kept up to 15, as a keyboard buffer would keep them.
+  get waiting() {
+    return waiting();
+  },
+  // "running", or "ended" once the program has ended ("loading" before it
+  // starts, "failed" when it could not).
+  get state() {
+    return early.failed ? 'failed' : program.mod ? run.state : 'loading';
+  },
+};
+
+// --- start ------------------------------------------------------------------------------------
+
+watchRoom();
+
+// The program's wasm, fetched here so that each way it can fail is told
+// plainly: not there, not downloadable, or not a program.
+function instantiateWasm(imports, receive) {
+  const because = (why) => (error) => { throw Object.assign(error instanceof Error ? error : new Error(error), { why: error.why || why }); };
+  const whole = (response) => response.arrayBuffer().catch(because('blocked'))
+    .then((bytes) => WebAssembly.instantiate(bytes, imports).catch(because('invalid')));
+  fetch('orbitry.wasm', { credentials: 'same-origin' }).catch(because('blocked')).then((response) => {
+    if (!response.ok) throw Object.assign(new Error(String(response.status)), { why: 'missing' });
+    // Compiled as it arrives where the server names its type; else read whole first.
+    if (!WebAssembly.instantiateStreaming) return whole(response);
+    return WebAssembly.instantiateStreaming(response.clone(), imports).catch((error) => {
+      if (error instanceof WebAssembly.CompileError || error instanceof WebAssembly.LinkError) throw because('invalid')(error);
+      return whole(response);
+    });
+  }).then((result) => receive(result.instance, result.module), (error) => fail(error.why || 'other'));
+  return {};
+}
+
+// The program starts as soon as its runtime is up, before the promise
+// settles; the configuration object becomes its module.
+const config = {
+  page,
+  print() {},
+  printErr: (text) => console.warn(text),
+  onRuntimeInitialized() {
+    program.mod = config;
+    early.stopHolding();
+    config._orbitry_cell_width(cellWidth());
+    // The keys given while it loaded, as if typed now.
+    for (const [name, mods] of held.splice(0)) key(name, mods);
+  },
+};
+// The single-file page has its wasm inside; the site's is fetched beside it.
+if (document.querySelector('script[src="orbitry.js"]')) config.instantiateWasm = instantiateWasm;
+
+if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+  fail('unsupported');
+} else if (typeof createOrbitry !== 'function') {
+  fail('script');
+} else {
+  createOrbitry(config).then(() => {}, (error) => {
+    console.warn(error);
+    fail(location.protocol === 'file:' ? 'file' : 'other');
+  });
+}
+
+registerWorker();
