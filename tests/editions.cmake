@@ -37,10 +37,13 @@ foreach(which screens app access)
   add_test(NAME web_${which}
     COMMAND bash ${PROJECT_SOURCE_DIR}/tests/web/run.sh ${PROJECT_SOURCE_DIR} "${ORBITRY_WEB_BUILD}"
       $<TARGET_FILE:orbitry_script_dump> ${which})
-  set_tests_properties(web_${which} PROPERTIES LABELS web TIMEOUT 900 SKIP_RETURN_CODE 77)
+  # A browser, its renderer and node: two of CTest's jobs.
+  set_tests_properties(web_${which} PROPERTIES LABELS web TIMEOUT 900 SKIP_RETURN_CODE 77 PROCESSORS 2)
 endforeach()
 
-# The test programs and orbitry.exe under wine (tests/wine/run.sh).
+# The test programs and orbitry.exe under wine (tests/wine/run.sh), the
+# programs four at a time: four of CTest's jobs.
 add_test(NAME windows
   COMMAND bash ${PROJECT_SOURCE_DIR}/tests/wine/run.sh ${PROJECT_SOURCE_DIR} "${ORBITRY_WINDOWS_BUILD}")
-set_tests_properties(windows PROPERTIES LABELS windows TIMEOUT 1500 SKIP_RETURN_CODE 77)
+set_tests_properties(windows PROPERTIES LABELS windows TIMEOUT 1500 SKIP_RETURN_CODE 77 PROCESSORS 4
+  ENVIRONMENT JOBS=4)
