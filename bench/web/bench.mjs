@@ -1,7 +1,8 @@
 // The web page's first visit on a slow phone, measured from outside: each
 // site given is served by a host that compresses nothing (Python's
 // http.server), one that gzips every response on the fly, and one that
-// serves the site's own .br and .gz copies (static compression); chromium,
+// serves the site's own .br and .gz copies (static compression), each
+// behind a counter of the bytes it sends; chromium,
 // cold each time, loads it on the phone profile with the network and CPU
 // throttled for real (150 ms latency, 1.6 Mbit/s down, 750 kbit/s up, 4 x
 // CPU, 412 x 823 at ratio 1.75). It records the bytes on the wire and the
@@ -14,6 +15,7 @@
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
+import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -52,7 +54,9 @@ const TYPES = {
 };
 const COMPRESSIBLE = new Set(['.html', '.js', '.css', '.wasm', '.webmanifest']);
 
-// A static host in node: 'gzip' compresses each response as it sends it
+// A static host in node, which answers a request for a file it has not
+// changed since (If-Modified-Since) with 304, as static hosts do: 'gzip'
+// compresses each response as it sends it
 // (level 6, as hosts do); 'static' sends FILE.br or FILE.gz, when the site
 // has one and the browser takes it, in place of FILE.
 function nodeHost(dir, how) {
@@ -66,9 +70,17 @@ function nodeHost(dir, how) {
         res.end();
         return;
       }
+      const modified = fs.statSync(file).mtime;
+      modified.setMilliseconds(0);
+      const since = Date.parse(req.headers['if-modified-since'] || '');
+      if (since >= modified.getTime()) {
+        res.writeHead(304);
+        res.end();
+        return;
+      }
       const ext = path.extname(file);
       const accepts = String(req.headers['accept-encoding'] || '');
-      const headers = { 'Content-Type': TYPES[ext] || 'application/octet-stream', 'Last-Modified': fs.statSync(file).mtime.toUTCString() };
+      const headers = { 'Content-Type': TYPES[ext] || 'application/octet-stream', 'Last-Modified': modified.toUTCString() };
       let body = fs.readFileSync(file);
       if (COMPRESSIBLE.has(ext)) {
         headers.Vary = 'Accept-Encoding';
@@ -115,6 +127,36 @@ async function pythonHost(dir) {
   return { url, stop: async () => { child.kill(); } };
 }
 
+// A host behind a counter of every byte it sends, whoever asks (the page,
+// the browser's own fetches of the manifest and the worker, the worker's).
+async function counted(host) {
+  const target = new URL(host.url);
+  let sent = 0;
+  const sockets = new Set();
+  const proxy = net.createServer((client) => {
+    const upstream = net.connect(Number(target.port), target.hostname);
+    for (const s of [client, upstream]) {
+      sockets.add(s);
+      s.on('close', () => sockets.delete(s));
+      s.on('error', () => {});
+    }
+    upstream.on('data', (chunk) => { sent += chunk.length; });
+    client.pipe(upstream);
+    upstream.pipe(client);
+  });
+  await new Promise((resolve) => proxy.listen(0, '127.0.0.1', resolve));
+  return {
+    url: `http://127.0.0.1:${proxy.address().port}/`,
+    sent: () => sent,
+    reset: () => { sent = 0; },
+    stop: async () => {
+      for (const s of sockets) s.destroy();
+      await new Promise((done) => proxy.close(() => done()));
+      await host.stop();
+    },
+  };
+}
+
 const HOSTS = {
   'compresses nothing': (dir) => pythonHost(dir),
   gzips: (dir) => nodeHost(dir, 'gzip'),
@@ -135,7 +177,9 @@ function watchTitle() {
   };
 }
 
-async function visit(browser, url) {
+async function visit(browser, server) {
+  const { url } = server;
+  server.reset();
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport(PHONE);
@@ -158,8 +202,18 @@ async function visit(browser, url) {
     { timeout: 60000, polling: 100 });
   const drawn = await page.evaluate(() => window.titleDrawnAt);
   await page.waitForNetworkIdle({ idleTime: 1000, timeout: 60000 });
+  // The service worker installed and in control: its own fetches are done.
+  await page.waitForFunction(() => navigator.serviceWorker?.controller, { timeout: 60000, polling: 200 });
+  await new Promise((r) => setTimeout(r, 500));
+  const all = server.sent();
+  // A later visit, through the worker.
+  server.reset();
+  await page.reload();
+  await page.waitForFunction(() => window.titleDrawnAt !== null, { timeout: 60000, polling: 100 });
+  await page.waitForNetworkIdle({ idleTime: 1000, timeout: 60000 });
+  const later = server.sent();
   await context.close();
-  return { bytes, drawn, files };
+  return { bytes, all, later, drawn, files };
 }
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
@@ -173,13 +227,14 @@ async function measureVisits() {
   const results = {};
   for (const [host, start] of Object.entries(HOSTS)) {
     for (const site of sites) {
-      const server = await start(site.dir);
+      const server = await counted(await start(site.dir));
       const seen = [];
-      // Alternating runs would share a host's warm-up; each site's runs follow one another.
-      for (let i = 0; i < runs; i++) seen.push(await visit(browser, server.url));
+      for (let i = 0; i < runs; i++) seen.push(await visit(browser, server));
       await server.stop();
       results[`${host}|${site.name}`] = {
-        bytes: median(seen.map((s) => s.bytes)), drawn: median(seen.map((s) => s.drawn)), files: seen[0].files,
+        bytes: median(seen.map((s) => s.bytes)), all: median(seen.map((s) => s.all)),
+        later: median(seen.map((s) => s.later)),
+        drawn: median(seen.map((s) => s.drawn)), files: seen[0].files,
       };
       console.error(`visits: ${host}, ${site.name}: ${JSON.stringify(results[`${host}|${site.name}`])}`);
     }
@@ -311,13 +366,15 @@ out.push(`Phone profile for real: ${PHONE.width} x ${PHONE.height} at ${PHONE.de
 out.push('');
 out.push(`| what | ${cols.map(([h, s]) => `${h}: ${s}`).join(' | ')} |`);
 out.push(`|---|${cols.map(() => '---:').join('|')}|`);
-out.push(`| bytes on the wire, first visit (KB) | ${cols.map(([h, s]) => kb(visits[`${h}|${s}`].bytes)).join(' | ')} |`);
+out.push(`| bytes on the wire, the page's own requests (KB) | ${cols.map(([h, s]) => kb(visits[`${h}|${s}`].bytes)).join(' | ')} |`);
+out.push(`| bytes on the wire, the whole first visit with the worker's install (KB) | ${cols.map(([h, s]) => kb(visits[`${h}|${s}`].all)).join(' | ')} |`);
+out.push(`| bytes on the wire, a later visit through the worker (KB) | ${cols.map(([h, s]) => kb(visits[`${h}|${s}`].later)).join(' | ')} |`);
 out.push(`| title screen drawn, from navigation (s) | ${cols.map(([h, s]) => (visits[`${h}|${s}`].drawn / 1000).toFixed(2)).join(' | ')} |`);
 if (lighthouseRuns > 0) {
   const range = (xs, f) => {
     const lo = Math.min(...xs);
     const hi = Math.max(...xs);
-    return lo === hi ? f(lo) : `${f(lo)}-${f(hi)}`;
+    return f(lo) === f(hi) ? f(lo) : `${f(lo)}-${f(hi)}`;
   };
   const row = (label, pick, f) => out.push(`| ${label} | ${cols.map(([h, s]) => range(scores[`${h}|${s}`].map(pick), f)).join(' | ')} |`);
   row('Lighthouse performance', (r) => r.performance, String);

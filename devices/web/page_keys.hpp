@@ -29,13 +29,13 @@ inline constexpr std::array<std::string_view, 4> kCharacterKeys = {"Enter", "Esc
 
 // The named keys that give an extended key, and its scan code.
 inline constexpr std::array<std::pair<std::string_view, int>, 20> kExtendedKeys = {{
-    {"ArrowUp", keys::kUp},       {"ArrowDown", keys::kDown}, {"ArrowLeft", keys::kLeft},
-    {"ArrowRight", keys::kRight}, {"Home", keys::kHome},      {"End", keys::kEnd},
-    {"PageUp", keys::kPgUp},      {"PageDown", keys::kPgDn},  {"Insert", keys::kInsert},
-    {"Delete", keys::kDelete},    {"F1", keys::kF1},          {"F2", keys::kF1 + 1},
-    {"F3", keys::kF1 + 2},        {"F4", keys::kF1 + 3},      {"F6", keys::kF1 + 5},
-    {"F7", keys::kF1 + 6},        {"F8", keys::kF1 + 7},      {"F9", keys::kF1 + 8},
-    {"F10", keys::kF10},          {"F12", keys::kF12},
+    {"ArrowUp", kit::keys::kUp},       {"ArrowDown", kit::keys::kDown}, {"ArrowLeft", kit::keys::kLeft},
+    {"ArrowRight", kit::keys::kRight}, {"Home", kit::keys::kHome},      {"End", kit::keys::kEnd},
+    {"PageUp", kit::keys::kPgUp},      {"PageDown", kit::keys::kPgDn},  {"Insert", kit::keys::kInsert},
+    {"Delete", kit::keys::kDelete},    {"F1", kit::keys::kF1},          {"F2", kit::keys::kF1 + 1},
+    {"F3", kit::keys::kF1 + 2},        {"F4", kit::keys::kF1 + 3},      {"F6", kit::keys::kF1 + 5},
+    {"F7", kit::keys::kF1 + 6},        {"F8", kit::keys::kF1 + 7},      {"F9", kit::keys::kF1 + 8},
+    {"F10", kit::keys::kF10},          {"F12", kit::keys::kF12},
 }};
 
 // The program's key for a keydown whose KeyboardEvent.key is key (UTF-8)

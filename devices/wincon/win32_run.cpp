@@ -60,6 +60,24 @@ bool console_of_our_own() {
     return GetConsoleProcessList(ids, 2) == 1;
 }
 
+// Where the console cannot swap buffers back (wine's console on a
+// terminal: the standard output handle follows whichever buffer is active,
+// so the one active at start is gone and the shell goes on in ours, at our
+// cursor), the shell's next output must not land on the program's last
+// screen, where the hidden cursor rests on the focus: the cursor goes to the
+// start of the buffer's last row and a line end opens a fresh line below
+// it. Done after the switch back, so that on a console that does swap, our
+// buffer is no longer shown and nothing the user sees changes. Runs under
+// the console lock (from the control handler too), so it calls the console
+// itself rather than through Win32Console, which takes that lock.
+void leave_a_line_below(HANDLE own) {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (GetConsoleScreenBufferInfo(own, &info) == FALSE || info.dwSize.Y <= 0) return;
+    SetConsoleCursorPosition(own, COORD{0, static_cast<SHORT>(info.dwSize.Y - 1)});
+    DWORD written = 0;
+    WriteConsoleW(own, L"\n", 1, &written, nullptr);
+}
+
 // The list of everything the run changes, each with its undo; entered in
 // order and left in reverse.
 std::vector<Step> console_steps(Console32& c) {
@@ -102,6 +120,7 @@ std::vector<Step> console_steps(Console32& c) {
          },
          [&c] {
              SetConsoleActiveScreenBuffer(c.original);
+             leave_a_line_below(c.own);
              CloseHandle(c.own);
          }},
     };

@@ -217,8 +217,8 @@ test('a phone: every control at least 44 x 44 CSS px; a tap that opens a calcula
 test('axe-core finds no violation at the menu, a prompt, a result and a question, on a desktop and a phone', async () => {
   for (const viewport of [DESKTOP, PHONE]) {
     const page = await openMenu(viewport);
-    await page.setBypassCSP(true);
-    await page.addScriptTag({ content: axeSource });
+    // Run by the driver, as the page's security policy refuses an inline script tag.
+    await page.evaluate(axeSource);
     let done = [];
     for (const [name, steps] of [['the menu', []], ['a prompt', TAX], ['a result', TAX_RESULT], ['a question', QUESTION]]) {
       await perform(page, steps.slice(done.length));

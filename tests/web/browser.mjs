@@ -52,7 +52,8 @@ export function serve(folder) {
         res.end();
         return;
       }
-      res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+      res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
+        'Content-Length': fs.statSync(file).size });
       fs.createReadStream(file).pipe(res);
     });
     server.on('connection', (socket) => {

@@ -231,7 +231,8 @@ await each('reports of the strict security policy from navigation to the menu', 
 });
 
 // Pixels of the screen, in a screenshot, whose colour the canvas does not
-// hold (the canvas holds only the palette): what the browser blended.
+// hold (the canvas holds only the palette): what the browser blended, with
+// the blink in its hidden phase (what covers blinking cells shown).
 await each('screen pixels in colours the canvas does not hold (1366 x 657 at 1, 1.25, 1.5, 1.75, 2, 3; 500 x 320 at 1)', async (url) => {
   const { decodePng } = await import('./png.mjs');
   const counts = [];
@@ -244,7 +245,15 @@ await each('screen pixels in colours the canvas does not hold (1366 x 657 at 1, 
     await page.waitForFunction(menuShown, { timeout: 20000 });
     await perform(page, ABOUT);
     await page.waitForFunction(() => window.orbitry.waiting, { polling: 'raf' });
-    await sleep(300);
+    // The blink held in its hidden phase: the covers over the blinking suns shown.
+    await page.evaluate(() => {
+      for (const a of document.getAnimations()) {
+        const at = a.effect.getKeyframes().find((f) => Number(f.opacity) === 1).computedOffset;
+        a.pause();
+        a.currentTime = (at + 0.01) * a.effect.getTiming().duration;
+      }
+    });
+    await sleep(100);
     const { box, held } = await page.evaluate(() => {
       const canvas = document.getElementById('screen');
       const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;

@@ -14,6 +14,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
+import zlib from 'node:zlib';
 import { test, before, after } from 'node:test';
 import { ABOUT, PHONE, PHONE_LANDSCAPE, SIZES, countDrawsAndTimers, launch, menuShown, serve, TAX, watchPaste, zoomed } from './browser.mjs';
 import { expectSameAsScripted, perform } from './steps.mjs';
@@ -394,6 +395,31 @@ test('each way of failing to start says what went wrong and what to do, and Retr
   await file.click('#notice-link');
   await file.waitForFunction(menuShown, { timeout: 20000 });
   await file.close();
+});
+
+test('from a host that compresses nothing the program comes as its gzip copy, or as it is where that copy is missing or wrong', async () => {
+  const wasm = fs.readFileSync(path.join(site, 'orbitry.wasm'));
+  const cases = [
+    ['the copy beside it', () => {}, ['GET orbitry.wasm.gz', 'HEAD orbitry.wasm']],
+    ['no copy', (dir) => fs.rmSync(path.join(dir, 'orbitry.wasm.gz')), ['GET orbitry.wasm', 'GET orbitry.wasm.gz', 'HEAD orbitry.wasm']],
+    ['a copy that inflates to no program', (dir) => fs.writeFileSync(path.join(dir, 'orbitry.wasm.gz'), zlib.gzipSync(Buffer.concat([wasm, wasm]))),
+      ['GET orbitry.wasm', 'GET orbitry.wasm.gz', 'HEAD orbitry.wasm']],
+  ];
+  for (const [what, change, asked] of cases) {
+    const copy = await siteCopy(change);
+    const page = await browser.newPage();
+    const seen = [];
+    page.on('request', (r) => {
+      const name = r.url().slice(copy.url.length + 1);
+      if (name.startsWith('orbitry.wasm')) seen.push(`${r.method()} ${name}`);
+    });
+    await page.goto(`${copy.url}/index.html`);
+    await page.waitForFunction(menuShown, { timeout: 20000 });
+    assert.deepEqual(seen.sort(), asked, what);  // asked: in sorted order
+    await expectSameAsScripted(page, []);
+    await page.close();
+    copy.close();
+  }
 });
 
 test('while the program loads a notice says so, and keys typed meanwhile reach it when it starts', async () => {

@@ -3,9 +3,10 @@
 # into the main menu, each of which leads nowhere and sounds the error
 # tones. While the program waits out the tones it reads on and keeps at
 # most 15 keys, so a Down is taken within 5 s (a Down every quarter of a
-# second until one is); then Ctrl+C ends the run with status 130 and the console as it
-# was. PASTE_LETTERS and DOWN_WITHIN_S change the paste and the bound, for
-# figures.
+# second until one is); then Ctrl+C ends the run with status 130 and the
+# console as it was, the shell's next output below the program's last
+# screen. PASTE_LETTERS and DOWN_WITHIN_S change the paste and the bound,
+# for figures.
 set -u
 ORBITRY="$1"
 source "$(dirname "$0")/lib/console.bash"
@@ -36,5 +37,6 @@ echo "figure: a Down taken $taken_ms ms after a paste of $letters letters into t
 [ "$taken_ms" -le $((within_s * 1000)) ] || fail "no Down taken within $within_s s of a paste of $letters letters"
 
 t send-keys -t main C-c
-wait_for_text "^status=130 same-console" || fail "Ctrl+C after the paste: wanted status 130 with the console as it was"
+wait_for_text "^status=130 same-console$" || fail "Ctrl+C after the paste: wanted status 130 with the console as it was"
+below_the_screen "^status=130 same-console$" || fail "Ctrl+C after the paste: the shell's next output not below the program's last screen"
 echo "e2e_paste: ok"

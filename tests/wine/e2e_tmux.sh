@@ -151,11 +151,13 @@ done
 key_to 19 "Exit" Down Down
 t send-keys -t main Enter
 wait_for_text "^status=0 same-console$" || fail "Exit: wanted status 0 with the console as it was"
+below_the_screen "^status=0 same-console$" || fail "Exit: the shell's next output not below the program's last screen"
 
 run_probed
 expect_title_screen
 t send-keys -t main C-c
-wait_for_text "^status=130 same-console" || fail "Ctrl+C: wanted status 130 with the console as it was"
+wait_for_text "^status=130 same-console$" || fail "Ctrl+C: wanted status 130 with the console as it was"
+below_the_screen "^status=130 same-console$" || fail "Ctrl+C: the shell's next output not below the program's last screen"
 
 # --- Errors: the message after the console is given back, status 1 ----------------------------
 for case in "illegal:Illegal function call" "throw:orbitry: probe failure"; do

@@ -10,6 +10,7 @@ import { audioNow, hushAudio, play, resumeAudio, tonesPlayed, unlockAudio } from
 import { announce, settled } from './reading.js';
 import { held, key } from './input.js';
 import { registerWorker } from './offline.js';
+import { fromPackedCopy, instantiatePacked } from './packed.js';
 import './touch.js';
 
 const early = window.orbitryEarly || { held: [], stopHolding() {}, failed: null };
@@ -108,7 +109,7 @@ function instantiateWasm(imports, receive) {
   const because = (why) => (error) => { throw Object.assign(error instanceof Error ? error : new Error(error), { why: error.why || why }); };
   const whole = (response) => response.arrayBuffer().catch(because('blocked'))
     .then((bytes) => WebAssembly.instantiate(bytes, imports).catch(because('invalid')));
-  fetch('orbitry.wasm', { credentials: 'same-origin' }).catch(because('blocked')).then((response) => {
+  const asItIs = () => fetch('orbitry.wasm', { credentials: 'same-origin' }).catch(because('blocked')).then((response) => {
     if (!response.ok) throw Object.assign(new Error(String(response.status)), { why: 'missing' });
     // Compiled as it arrives where the server names its type; else read whole first.
     if (!WebAssembly.instantiateStreaming) return whole(response);
@@ -116,7 +117,9 @@ function instantiateWasm(imports, receive) {
       if (error instanceof WebAssembly.CompileError || error instanceof WebAssembly.LinkError) throw because('invalid')(error);
       return whole(response);
     });
-  }).then((result) => receive(result.instance, result.module), (error) => fail(error.why || 'other'));
+  });
+  (fromPackedCopy() ? instantiatePacked(imports).catch(asItIs) : asItIs())
+    .then((result) => receive(result.instance, result.module), (error) => fail(error.why || 'other'));
   return {};
 }
 

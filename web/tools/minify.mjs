@@ -1,7 +1,7 @@
-// Minifies a JavaScript file with terser (Debian's node-terser): the
-// program's loader, which emscripten writes with short lines but its own
-// long names. With --module the file is read as an ES module. Without terser
-// the file is copied as it is, with a warning.
+// Minifies a JavaScript file with terser (Debian's node-terser): the page's
+// script, and the program's loader, which emscripten writes with short lines
+// but its own long names. With --module the file is read as an ES module.
+// Without terser the file is copied as it is, with a warning.
 //
 // node minify.mjs [--module] IN OUT
 import fs from 'node:fs';

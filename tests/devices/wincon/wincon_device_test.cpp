@@ -77,6 +77,36 @@ TEST_F(DeviceTest, AHiddenCursorRestsOnTheFocusAndANewFocusAloneWritesNoCells) {
     EXPECT_EQ(api.cursor_x + 1, 1);
 }
 
+// An answer of a question box is a focus too; at a prompt, and whenever the
+// cursor shows, the cursor stands where the program has it. (Where it goes
+// when the run ends is the session's: win32_run.cpp opens a line below the
+// last screen.)
+TEST_F(DeviceTest, AnAnswerIsAFocusAndAtAPromptOrShownTheCursorIsTheProgramsOwn) {
+    struct Case {
+        Focus::Kind focus;
+        bool shown;
+        int x, y;  // where the console's cursor stands, 0-based
+    };
+    const Case cases[] = {
+        {Focus::Kind::answer, false, 22, 13},
+        {Focus::Kind::prompt, false, 4, 24},
+        {Focus::Kind::item, true, 4, 24},
+    };
+    for (const Case& c : cases) {
+        Screen s = screen_with("Exit", 14, 0x07);
+        s.cursor_row = 25;
+        s.cursor_col = 5;
+        s.cursor_visible = c.shown;
+        Description d;
+        d.focus.kind = c.focus;
+        d.focus.place = {14, 23, 14, 50};
+        dev.present(s, d);
+        EXPECT_EQ(api.cursor_x, c.x) << static_cast<int>(c.focus) << (c.shown ? " shown" : " hidden");
+        EXPECT_EQ(api.cursor_y, c.y) << static_cast<int>(c.focus) << (c.shown ? " shown" : " hidden");
+        EXPECT_EQ(api.cursor_on, c.shown);
+    }
+}
+
 TEST_F(DeviceTest, BlinkingCellsChangeAtEachPhaseAndOnlyWhileThereAreAny) {
     constexpr int kPhase = WinConDevice::kBlinkPhaseMs;
     // (each key takes the fake console 1 ms)

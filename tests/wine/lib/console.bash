@@ -23,10 +23,9 @@ EDITION_PROBE="$(dirname "$ORBITRY")/edition_probe.exe"
 # the pane's shell under the console probe, which prints "status=N
 # same-console" (or what changed) when it ends. Wine writes the pane in the
 # locale's character set, so the locale is UTF-8. Wine's console in a tmux
-# pane does not repaint the pane when the program's screen buffer goes: the
-# probe's line lands near where the program's cursor last stood, over what
-# the program drew there (after Ctrl+C in a list, next to the highlighted
-# item), so a test looks at the start of that row only.
+# pane keeps the program's last screen when the program's screen buffer
+# goes (the standard output handle follows the active buffer), and the
+# probe's line comes on the line the program opened below it.
 run_probed() {
     type_line "clear; env LC_ALL=C.UTF-8 WINEPREFIX='$WINEPREFIX' WINEDEBUG=-all '$WINE' '$CONSOLE_PROBE' '${1:-$ORBITRY}' ${2:-}"
 }
@@ -54,3 +53,14 @@ at() { wait_until row_is "$1" "$2" "$3" || fail "\"$3\" not at row $1, column $2
 
 # answer TEXT: the characters of an answer, then Enter.
 answer() { t send-keys -t main -l "$1"; t send-keys -t main Enter; }
+
+# below_the_screen TEXT: whether the last row that matches TEXT (an extended
+# regular expression) stands below every row showing a window's frame: what
+# the shell printed after the program is below the program's last screen
+# (which wine's console leaves on the terminal), not written over it.
+below_the_screen() {
+    local text_row frame_row
+    text_row="$(pane | grep -nE -- "$1" | tail -n 1 | cut -d: -f1)"
+    frame_row="$(pane | grep -n '[─│┌┐└┘╒╕╘╛═]' | tail -n 1 | cut -d: -f1)"
+    [ -n "$text_row" ] && [ "${frame_row:-0}" -lt "$text_row" ]
+}
