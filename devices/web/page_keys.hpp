@@ -13,8 +13,6 @@
 
 namespace orbitry::devices::web {
 
-namespace keys = kit::keys;
-
 // The modifier flags of a key event, as bits.
 enum KeyModifier : unsigned {
     kShift = 1,
