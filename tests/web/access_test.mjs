@@ -12,6 +12,7 @@ import { createRequire } from 'node:module';
 import { test, before, after } from 'node:test';
 import { PHONE, PHONE_LANDSCAPE, TAX, launch, menuShown, serve } from './browser.mjs';
 import { cellPoint, expectSameAsScripted, perform } from './steps.mjs';
+import { decodePng } from './png.mjs';
 
 const site = process.argv[process.argv.indexOf('--site') + 1];
 const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
@@ -61,12 +62,31 @@ async function activeSeen(page) {
       left: box.left + (win.left - 1) * cellW, right: box.left + win.right * cellW,
       top: box.top + (win.top - 1) * cellH, bottom: box.top + win.bottom * cellH,
       roomW: window.innerWidth, roomH: bar.hidden ? window.innerHeight : bar.getBoundingClientRect().top,
-      view: window.orbitry.view, columns: win.right - win.left + 1,
+      view: window.orbitry.view, columns: win.right - win.left + 1, ratio: window.devicePixelRatio,
     };
   });
 }
 
 // --- a phone held upright follows the active window ----------------------------------
+
+// The pixels of a screenshot inside the box (CSS pixels) whose colour is not
+// one of the program's sixteen: none where the window is drawn sharp.
+async function strayIn(page, box) {
+  const palette = new Set(await page.evaluate(() => {
+    const style = getComputedStyle(document.documentElement);
+    return Array.from({ length: 16 }, (_, n) => style.getPropertyValue(`--colour-${n}`).trim());
+  }));
+  const shot = decodePng(Buffer.from(await page.screenshot({ type: 'png' })));
+  let stray = 0;
+  for (let y = Math.ceil(box.top * box.ratio); y < Math.floor(box.bottom * box.ratio); y++) {
+    for (let x = Math.ceil(box.left * box.ratio); x < Math.floor(box.right * box.ratio); x++) {
+      const i = (y * shot.width + x) * 4;
+      const hex = `#${[0, 1, 2].map((k) => shot.rgba[i + k].toString(16).padStart(2, '0')).join('')}`;
+      if (!palette.has(hex)) stray++;
+    }
+  }
+  return stray;
+}
 
 test('a phone held upright shows the menu, a pick list and the tax input window whole, in rows of 14 CSS px or more', async () => {
   for (const viewport of [PHONE, PHONE_SMALL]) {
@@ -77,9 +97,11 @@ test('a phone held upright shows the menu, a pick list and the tax input window 
       const seen = await activeSeen(page);
       const what = `${name} at ${viewport.width} x ${viewport.height}: ${JSON.stringify(seen)}`;
       assert.equal(seen.view, 'window', what);
-      assert.ok(seen.row >= 14, what);
+      assert.ok(seen.row >= 14 - 0.01, what);  // as the layout rounds the frame, to 64ths
       assert.ok(seen.left >= -0.01 && seen.right <= seen.roomW + 0.01 && seen.top >= -0.01 && seen.bottom <= seen.roomH + 0.01, what);
-      assert.ok(seen.right - seen.left >= seen.roomW - 2 * (seen.right - seen.left) / seen.columns, `${what}: across the width`);
+      // Across the width: short of it by less than a device pixel a column.
+      assert.ok(seen.roomW - (seen.right - seen.left) < seen.columns / seen.ratio, `${what}: across the width`);
+      assert.equal(await strayIn(page, seen), 0, `${what}: only the program's colours`);
     }
     // The key bar's control: the whole screen, and back to the window.
     await page.$eval('#view', (b) => b.click());
@@ -104,8 +126,12 @@ test('a landscape phone and a desktop keep the whole screen; moving to the next 
     assert.equal(await page.$eval('#view', (b) => b.hidden), true, 'no control where the screen is always whole');
     await page.close();
   }
+  // A move at the same scale glides, but not under reduced motion.
   const page = await openMenu(PHONE);
-  const moving = () => page.$eval('#frame', (f) => getComputedStyle(f).transitionDuration);
+  const moving = () => page.$eval('#frame', (f) => {
+    f.classList.add('gliding');
+    return getComputedStyle(f).transitionDuration;
+  });
   assert.notEqual(await moving(), '0s');
   await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
   assert.equal(await moving(), '0s');
@@ -118,6 +144,8 @@ test('a landscape phone and a desktop keep the whole screen; moving to the next 
 function logSaid(page) {
   return page.evaluate(() => {
     window.saidLog = [];
+    if (window.saidWatched) return;
+    window.saidWatched = true;
     const said = document.getElementById('said');
     new MutationObserver(() => {
       const text = said.textContent.trim();
@@ -134,8 +162,17 @@ async function saidAfter(page, steps, last) {
   return page.evaluate(() => window.saidLog);
 }
 
+// The menu, once the live region has told it.
+async function menuTold(viewport) {
+  const page = await openMenu(viewport);
+  await page.waitForFunction(() => document.getElementById('said').textContent.includes('1 of 6'), { timeout: 5000 });
+  return page;
+}
+
 test('the live region: the latest state once still, items with their place, a prompt and what it takes, the error tones', async () => {
-  const page = await openMenu();
+  const page = await menuTold();
+  assert.match(await page.$eval('#said', (s) => s.textContent),
+    /^Orbitry for VGA Planets v3\.0\. .*Make a selection Please \.\.\. Starship Builder Utility, 1 of 6$/);
   assert.deepEqual(await saidAfter(page, ['key:Down'], /2 of 6/), ['Planetary Tax Utility, 2 of 6']);
   assert.deepEqual(await saidAfter(page, ['key:Enter'], /Tax Rate Imposed/),
     ['Orbitry Tax Calculator v3.0 BY ZARQUELL. Planet INFO? Tax Rate Imposed =, a number']);
@@ -147,7 +184,7 @@ test('the live region: the latest state once still, items with their place, a pr
   assert.deepEqual(await page.evaluate(() => window.saidLog), ['12345678']);
   await page.close();
   // The error tones, as a word.
-  const menu = await openMenu();
+  const menu = await menuTold();
   assert.deepEqual(await saidAfter(menu, ['type:z'], /Error/), ['Error']);
   // A key held down: where it ended, once.
   await logSaid(menu);
@@ -161,7 +198,7 @@ test('the live region: the latest state once still, items with their place, a pr
 // --- the keyboard reaches the page's controls and comes back -------------------------------
 
 test('the focus starts on the program; F2 reaches the page\'s controls, with a ring, and comes back; the text copy stays hidden', async () => {
-  const page = await openMenu();
+  const page = await openMenu(DESKTOP);
   const focused = () => page.evaluate(() => {
     const el = document.activeElement;
     const style = getComputedStyle(el);
@@ -175,16 +212,28 @@ test('the focus starts on the program; F2 reaches the page\'s controls, with a r
   assert.equal(control.id, 'copy');
   assert.ok(control.ring, 'a visible focus ring');
   assert.ok(control.readerHidden, 'the text copy stays out of sight');
-  // Tab moves among the page's controls, not into the program; F2 comes back.
+  await page.keyboard.press('F2');
+  assert.equal((await focused()).id, 'screen', 'F2 again: back to the program');
+  // From a control, Tab is the page's: it moves on and the program hears nothing.
   const tones = await page.evaluate(() => window.orbitry.tones().length);
+  await page.keyboard.press('F2');
   await page.keyboard.press('Tab');
   assert.notEqual((await focused()).id, 'copy');
-  await page.keyboard.press('F2');
-  assert.equal((await focused()).id, 'screen');
-  assert.equal(await page.evaluate(() => window.orbitry.tones().length), tones, 'the program heard neither key');
+  assert.equal(await page.evaluate(() => window.orbitry.tones().length), tones, 'the program heard no key');
   await expectSameAsScripted(page, []);
-  // The hint says which key.
+  // The hint says which key, shown beside the screen where it leaves room.
   assert.match(await page.$eval('#hint', (h) => h.textContent), /F2/);
+  const hint = await page.evaluate(() => {
+    const nav = document.getElementById('controls');
+    return { shown: getComputedStyle(nav).opacity === '1', right: nav.getBoundingClientRect().right,
+      screen: document.getElementById('screen').getBoundingClientRect().left };
+  });
+  assert.ok(hint.shown && hint.right <= hint.screen, JSON.stringify(hint));
+  // A click on the screen brings the focus back to the program as well.
+  await page.focus('#copy');
+  const { x, y } = await cellPoint(page, 1, 1);
+  await page.mouse.click(x, y);
+  assert.equal((await focused()).id, 'screen');
   await page.close();
 });
 

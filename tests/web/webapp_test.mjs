@@ -99,12 +99,13 @@ async function tapKey(page, key) {
 test('the key bar: every key reaches the program as the keyboard\'s, on targets of 44 x 44 or more', async () => {
   for (const viewport of [PHONE, PHONE_LANDSCAPE]) {
     const page = await openMenu(viewport);
-    const sizes = await page.$$eval('#keybar button', (buttons) => buttons.map((b) => {
+    const sizes = await page.$$eval('#keybar button:not([hidden])', (buttons) => buttons.map((b) => {
       const r = b.getBoundingClientRect();
       return { name: b.getAttribute('aria-label') || b.textContent, width: r.width, height: r.height,
         inside: r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight };
     }));
-    assert.equal(sizes.length, 15);
+    // 15 keys, and in portrait the control that shows the whole screen.
+    assert.equal(sizes.length, viewport === PHONE ? 16 : 15);
     for (const s of sizes) {
       assert.ok(s.width >= 44 && s.height >= 44 && s.inside, `${viewport.width} x ${viewport.height}: ${JSON.stringify(s)}`);
     }
@@ -194,13 +195,13 @@ function names(node, out = []) {
 
 test('the accessibility tree holds the rows, and the live region says what a key changed', async () => {
   const page = await openMenu();
-  await heard(page, /Highlighted: Starship Builder Utility/);
+  await heard(page, /Starship Builder Utility, 1 of 6/);
   let tree = names(await page.accessibility.snapshot({ interestingOnly: false })).join('\n');
   for (const text of ['Orbitry for VGA Planets v3.0', 'Make a selection Please', 'Planetary Tax Utility', 'Exit']) {
     assert.ok(tree.includes(text), `the tree has ${text}`);
   }
   await perform(page, ['key:Down']);
-  const down = await heard(page, /Highlighted: Planetary Tax Utility/);
+  const down = await heard(page, /^Planetary Tax Utility, 2 of 6$/);
   assert.ok(!down.includes('Starship'), `only the new item: ${down}`);
   // A prompt, then what is typed.
   await perform(page, ['key:Enter']);
@@ -215,15 +216,15 @@ test('the accessibility tree holds the rows, and the live region says what a key
   tree = names(await xy.accessibility.snapshot({ interestingOnly: false })).join('\n');
   assert.ok(tree.includes('At Warp 9 , The Time Needed is = 2'), 'the result window in the tree');
   await perform(xy, ['key:Space']);
-  await heard(xy, /Check Another Distance \?[\s\S]*Highlighted: No\./);
+  await heard(xy, /Check Another Distance \? No, 1 of 2$/);
   await perform(xy, ['key:Right']);
-  await heard(xy, /^Highlighted: Yes\.$/);
+  await heard(xy, /^Yes, 2 of 2$/);
   // The error tones as a word.
   await perform(xy, ['key:Enter', 'key:Esc']);
   await xy.close();
   const menu = await openMenu();
   await perform(menu, ['type:z']);
-  await heard(menu, /Error\./);
+  await heard(menu, /^Error\b/);
   // No control a reader cannot see: nothing focusable is hidden from it.
   const hidden = await menu.$$eval('button, textarea, a[href], [tabindex]', (els) => els
     .filter((el) => el.closest('[aria-hidden="true"]')).map((el) => el.id || el.outerHTML.slice(0, 60)));

@@ -4,6 +4,7 @@
 // failure to start is told in one sentence with a Retry. A script of the
 // page that does not arrive names its failure in its data-fails attribute.
 import { HELD_KEYS, NAMED_KEYS } from './constants.js';
+import { PAGE_KEY } from './focus.js';
 
 const early = { held: [], started: false, failed: null };
 window.orbitryEarly = early;
@@ -11,6 +12,7 @@ window.orbitryEarly = early;
 function hold(e) {
   if (early.started || e.isComposing || e.ctrlKey || e.altKey || e.metaKey) return;
   if (!NAMED_KEYS.includes(e.key) && Array.from(e.key).length !== 1) return;
+  if (e.key === PAGE_KEY) return;  // the page's own, never the program's
   if (early.held.length < HELD_KEYS) early.held.push([e.key, e.shiftKey ? 1 : 0]);
   e.preventDefault();
 }

@@ -5,6 +5,8 @@ import { charactersOf, compositionStep, modifiers } from './typing.js';
 import { program, wake } from './program.js';
 import { unlockAudio } from './sound.js';
 import { canvas } from './drawing.js';
+import { pageStep } from './focus.js';
+import { touched } from './reading.js';
 
 const early = window.orbitryEarly || { held: [] };
 const typing = document.getElementById('typing');
@@ -31,12 +33,47 @@ export function typeText(text) {
   wake();
 }
 
-const isControl = (el) => el && (el.tagName === 'BUTTON' || el.tagName === 'A');
+// --- the focus: on the program, or on the page's controls (focus.js) --------------------
+
+const focus = { program: canvas };  // where the focus goes back to
+
+// Where the focus is: 'program', 'control' or 'none'.
+function focusOn() {
+  const el = document.activeElement;
+  if (el === canvas || el === typing) return 'program';
+  return el && el !== document.body && el !== document.documentElement ? 'control' : 'none';
+}
+
+// The first of the page's controls that shows: the notice's (Start again,
+// Retry), else Copy screen.
+const firstControl = () => [...document.querySelectorAll('#notice button, #controls button')]
+  .find((b) => !b.hidden && b.getClientRects().length > 0) || document.getElementById('copy');
+
+function moveFocus(to) {
+  if (to === 'controls') {
+    focus.program = document.activeElement === typing ? typing : canvas;
+    firstControl().focus();
+  } else {
+    focus.program.focus({ preventScroll: true });
+  }
+}
+
+// The focus starts on the program.
+export function focusProgram() {
+  canvas.focus({ preventScroll: true });
+}
 
 window.addEventListener('keydown', (e) => {
-  if (e.isComposing || !program.mod) return;
-  // A page control with the focus is pressed by Enter and Space, as everywhere.
-  if (isControl(e.target) && (e.key === 'Enter' || e.key === ' ')) return;
+  if (e.isComposing) return;
+  const step = pageStep(e, focusOn());
+  if (step === 'page') return;
+  if (step) {
+    e.preventDefault();
+    moveFocus(step);
+    return;
+  }
+  if (!program.mod) return;
+  touched(false);
   unlockAudio();
   if (key(e.key, modifiers(e))) {
     e.preventDefault();
@@ -98,6 +135,13 @@ function pointer(e, pressed) {
 }
 
 canvas.addEventListener('mousemove', (e) => program.mod && pointer(e, 0));
+// A press on the screen is the program's: the focus comes back to it (the
+// press itself takes no focus, mousedown's default being kept off), but for
+// the touch keyboard's field, which stays up.
+canvas.addEventListener('pointerdown', (e) => {
+  touched(e.pointerType !== 'mouse');
+  if (document.activeElement !== typing) focusProgram();
+});
 canvas.addEventListener('mousedown', (e) => {
   if (!program.mod) return;
   e.preventDefault();

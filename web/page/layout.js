@@ -29,8 +29,8 @@ export function exactOffset(at, ratio) {
 
 // The screen in a window of width x height CSS pixels at ratio device pixels
 // to one: where the key bar goes on a touch screen ('below', 'beside' or
-// 'none'), the cell width drawn, whether the screen is shrunk to fit, the
-// canvas's pixels, and the frame that shows it, in CSS pixels, its corner on
+// 'none'), the room it leaves the screen, the cell width drawn, whether
+// the screen is shrunk to fit, the canvas's pixels, and the frame that shows it, in CSS pixels, its corner on
 // a whole device pixel.
 export function placement({ width, height, ratio, touch }) {
   let w = width;
@@ -58,6 +58,7 @@ export function placement({ width, height, ratio, touch }) {
   const top = exactOffset(Math.floor((h * ratio - devH) / 2), ratio) / ratio;
   return {
     bar,
+    room: { width: w, height: h },
     cell,
     shrunk: cells < 8,
     canvas: { width: COLS * cell, height: 2 * ROWS * cell },

@@ -1,67 +1,69 @@
 // Reading aloud and copying: the screen's rows as text for a screen reader
-// and for the clipboard, and a live region that says what changed once the
-// program waits for a key. What is said is worked out by describe.js; here
-// it is said: a flood (a key held down, an animation) once it settles, at
-// most twice a second.
+// (without their frames) and for the clipboard, and a live region that says
+// where things stand once the screen is still, from the program's own
+// description of it (telling.js works out the words). The touch keyboard
+// follows what a prompt takes, and comes up by itself when a prompt opens
+// after a tap.
 import { ROWS } from './constants.js';
-import { describe, keyboardFor } from './describe.js';
-import { program, screenAttributes, screenCursor, screenRows } from './program.js';
+import { keyboardFor, plainRows, told } from './telling.js';
+import { stillness } from './stillness.js';
+import { description, takeHeard } from './described.js';
+import { program, screenRows } from './program.js';
 
 const rowsEl = document.getElementById('rows');
 const said = document.getElementById('said');
 const typing = document.getElementById('typing');
 for (let r = 0; r < ROWS; r++) rowsEl.append(document.createElement('div'));
 
+// The screen is still once the program has waited this long for a key: a
+// burst of typing or a held key is told once, where it ended.
+const STILL_MS = 300;
+
 const voice = {
-  before: null,               // the screen last described
-  prompt: { row: 0, col: 0 }, // where the line being typed starts
-  saidAt: 0,
-  timer: 0,
-  pending: [],
-  settleTimer: 0,
+  told: null,      // the screen as last told: { description, rows, heard }
+  tapped: false,   // the player's last key or click was a tap
+  prompt: false,   // a prompt had the focus at the last description
 };
 
-// Says text (nothing when empty) in the live region, with what else is due.
+// Says text in the live region; the same text again is said again.
 export function announce(text) {
   if (!text) return;
-  voice.pending.push(text);
-  clearTimeout(voice.timer);
-  const wait = Math.max(100, voice.saidAt + 500 - performance.now());
-  voice.timer = setTimeout(() => {
-    said.textContent = voice.pending.join(' ');
-    voice.pending = [];
-    voice.saidAt = performance.now();
-  }, wait);
-}
-
-// The touch keyboard for what is asked (see describe.js).
-function setKeyboardFor(row) {
-  const { mode, hint } = keyboardFor(row);
-  if (typing.inputMode !== mode) typing.inputMode = mode;
-  if (typing.enterKeyHint !== hint) typing.enterKeyHint = hint;
+  said.textContent = said.textContent === text ? `${text}\u00a0` : text;
 }
 
 // The screen as it stands now: its rows copied into the text the reader
-// reads, and what changed said.
-function describeNow() {
+// reads, and what changed since it was last told said.
+function tellNow() {
   if (!program.mod || document.hidden) return;
-  const now = { rows: screenRows(), attrs: screenAttributes(), cursor: screenCursor() };
-  now.rows.forEach((row, r) => {
-    const text = row.replace(/ +$/, '');
+  const rows = screenRows();
+  plainRows(rows).forEach((text, r) => {
     if (rowsEl.children[r].textContent !== text) rowsEl.children[r].textContent = text;
   });
-  const told = describe(voice.before, now, voice.prompt);
-  voice.before = now;
-  voice.prompt = told.prompt;
-  setKeyboardFor(told.asked);
-  announce(told.text);
+  const now = { description: description(), rows, heard: takeHeard() };
+  announce(told(voice.told, now));
+  voice.told = now;
+}
+const still = stillness(STILL_MS, tellNow);
+
+// The program waits for a key: the screen is told once it has been still.
+export const settled = () => still.change();
+
+// The player's last key or click: a tap or not. A prompt that opens after a
+// tap brings up the touch keyboard.
+export function touched(tap) {
+  voice.tapped = tap;
 }
 
-// The program waits for a key: once it has waited 60 ms, the screen is
-// what that key made of it.
-export function settled() {
-  clearTimeout(voice.settleTimer);
-  voice.settleTimer = setTimeout(describeNow, 60);
+// A new description: the touch keyboard for what is asked, brought up when
+// a prompt opens after a tap.
+export function described() {
+  const { focus } = description();
+  const { mode, hint } = keyboardFor(focus);
+  if (typing.inputMode !== mode) typing.inputMode = mode;
+  if (typing.enterKeyHint !== hint) typing.enterKeyHint = hint;
+  const prompt = focus.kind === 'prompt';
+  if (prompt && !voice.prompt && voice.tapped && document.activeElement !== typing) typing.focus({ preventScroll: true });
+  voice.prompt = prompt;
 }
 
 // --- copying the screen ---------------------------------------------------------------
@@ -69,6 +71,9 @@ export function settled() {
 // The 25 rows as plain text, one line each, without their trailing blanks.
 export const screenText = () => screenRows().map((r) => r.replace(/ +$/, '')).join('\n');
 
+// Where the clipboard's interface is missing or refused: the text copy
+// selected and copied, which the copy handler below turns into the rows as
+// they stand.
 function copyBySelection() {
   const range = document.createRange();
   range.selectNodeContents(rowsEl);
@@ -84,7 +89,7 @@ export function copyScreen() {
   const text = screenText();
   const done = () => announce('Screen copied.');
   if (navigator.clipboard?.writeText) {
-    navigator.clipboard.writeText(text).then(done, () => copyBySelection());
+    navigator.clipboard.writeText(text).then(done, copyBySelection);
   } else {
     copyBySelection();
   }

@@ -1,7 +1,5 @@
 // Sound: the program's tones as square waves through Web Audio, which runs
 // only while a tone is due, and every tone kept for the hook.
-import { toneWatcher } from './tones.js';
-import { announce } from './reading.js';
 
 const sound = {
   audio: null,
@@ -9,7 +7,6 @@ const sound = {
   quietTimer: 0,
   tones: [],
 };
-const watcher = toneWatcher();
 
 // Every tone so far, as { hz, ms }.
 export const tonesPlayed = () => sound.tones.map((t) => ({ ...t }));
@@ -43,7 +40,6 @@ export const audioNow = () => (sound.audio ? sound.audio.currentTime : 0);
 // A tone of hz for ms, from start on the audio clock.
 export function play(hz, start, ms) {
   sound.tones.push({ hz, ms });
-  announce(watcher.heard(hz));
   const a = unlockAudio();
   if (!a) return;
   const oscillator = a.createOscillator();

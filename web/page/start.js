@@ -4,11 +4,12 @@
 // offer to start again, and the window.orbitry hook for anyone automating
 // the page.
 import { show, setBlinks, cellWidth, framesDrawn } from './drawing.js';
-import { coarse, layOut, watchRoom } from './room.js';
+import { coarse, followFocus, layOut, shownView, watchRoom } from './room.js';
+import { describedAs } from './described.js';
 import { holdWaits, program, resumeWaits, screenAttributes, screenCursor, screenRows, sleepFor, waitFor, waiting, wake } from './program.js';
 import { audioNow, hushAudio, play, resumeAudio, tonesPlayed, unlockAudio } from './sound.js';
-import { announce, settled } from './reading.js';
-import { held, key } from './input.js';
+import { announce, described, settled } from './reading.js';
+import { focusProgram, held, key } from './input.js';
 import { registerWorker } from './offline.js';
 import { fromPackedCopy, instantiatePacked } from './packed.js';
 import './touch.js';
@@ -25,6 +26,13 @@ const run = { state: 'running' };
 const page = {
   show,
   blinks: setBlinks,
+  // The description of the screen just shown (JSON text): the room follows
+  // its active window, the touch keyboard its prompt.
+  describe(json) {
+    describedAs(json);
+    followFocus();
+    described();
+  },
   wait(timeoutMs, wakeUp) {
     waitFor(timeoutMs, wakeUp);
     settled();
@@ -80,6 +88,11 @@ window.orbitry = {
   cursor: () => screenCursor(),
   // What the program says the screen shows (devices/web/description_json.hpp).
   description: () => JSON.parse(program.mod.UTF8ToString(program.mod._orbitry_description())),
+  // What the room shows: "window" (the active window, across a phone held
+  // upright) or "screen" (the whole screen).
+  get view() {
+    return shownView();
+  },
   // Every tone so far.
   tones: () => tonesPlayed(),
   // The canvas frames drawn so far.
@@ -102,6 +115,7 @@ window.orbitry = {
 // --- start ------------------------------------------------------------------------------------
 
 watchRoom();
+focusProgram();
 
 // The program's wasm, fetched here so that each way it can fail is told
 // plainly: not there, not downloadable, or not a program.

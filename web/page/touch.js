@@ -1,15 +1,19 @@
 // The touch screen: the key bar of the keys a touch screen lacks, the touch
-// keyboard brought up and put away, and a tap on the screen where a line is
-// asked.
+// keyboard brought up and put away, a tap on the screen where a line is
+// asked, and the control that shows the whole screen or the window that
+// has the focus.
 import { keyRepeater } from './repeat.js';
 import { key, isComposing } from './input.js';
-import { program, screenCursor, waiting, wake } from './program.js';
+import { program, waiting, wake } from './program.js';
 import { unlockAudio } from './sound.js';
-import { copyScreen } from './reading.js';
+import { copyScreen, touched } from './reading.js';
+import { description } from './described.js';
+import { toggleView } from './room.js';
 import { canvas } from './drawing.js';
 
 const keybar = document.getElementById('keybar');
 const keyboardButton = document.getElementById('keyboard');
+const viewButton = document.getElementById('view');
 const typing = document.getElementById('typing');
 const repeater = keyRepeater();
 
@@ -32,6 +36,11 @@ keybar.addEventListener('pointerdown', (e) => {
   const button = e.target.closest('button');
   if (!button) return;
   e.preventDefault();  // the focus, and with it the touch keyboard, stays where it is
+  touched(e.pointerType !== 'mouse');
+  if (button === viewButton) {
+    toggleView();
+    return;
+  }
   if (button === keyboardButton) {
     toggleKeyboard();
     return;
@@ -48,7 +57,8 @@ for (const type of ['pointerup', 'pointercancel', 'pointerleave']) keybar.addEve
 keybar.addEventListener('click', (e) => {
   const button = e.target.closest('button');
   if (!button || e.detail !== 0) return;
-  if (button === keyboardButton) toggleKeyboard();
+  if (button === viewButton) toggleView();
+  else if (button === keyboardButton) toggleKeyboard();
   else if (button.classList.contains('copy')) copyScreen();
   else press(button);
 });
@@ -62,5 +72,5 @@ typing.addEventListener('blur', () => {
 // A tap brings up the touch keyboard where a line is asked, or may be about
 // to be (the program is still on its way there); in a list it only clicks.
 canvas.addEventListener('touchend', () => {
-  if (program.mod && (screenCursor().visible || !waiting())) typing.focus({ preventScroll: true });
+  if (program.mod && (description().focus.kind === 'prompt' || !waiting())) typing.focus({ preventScroll: true });
 });
