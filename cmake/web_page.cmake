@@ -11,7 +11,7 @@
 #   ORBITRY_PAGE_CONSTANTS  the constants, for the site's other files.
 # A cross build for another system (the Windows edition's) cannot run the
 # constants' printer: it leaves the page to the native and the web builds.
-if(CMAKE_CROSSCOMPILING AND NOT EMSCRIPTEN)
+if(ORBITRY_EDITION STREQUAL "windows")
   return()
 endif()
 set(tree ${CMAKE_BINARY_DIR}/page-tree)
@@ -22,10 +22,10 @@ target_link_libraries(orbitry_page_constants PRIVATE orbitry_flags orbitry_cells
 target_include_directories(orbitry_page_constants PRIVATE ${PROJECT_SOURCE_DIR}/devices/web)
 
 find_program(ORBITRY_NODE NAMES node nodejs)
-if(EMSCRIPTEN AND NOT ORBITRY_NODE)
+if(ORBITRY_EDITION STREQUAL "web" AND NOT ORBITRY_NODE)
   message(FATAL_ERROR "The web edition's page is made by node (Debian package nodejs), which em++ needs as well")
 endif()
-if(EMSCRIPTEN)
+if(ORBITRY_EDITION STREQUAL "web")
   # Run by node at build time: its wasm inside, for node's fetch takes no file path.
   target_link_options(orbitry_page_constants PRIVATE -sSINGLE_FILE=1 -sENVIRONMENT=node)
   set(run_constants ${ORBITRY_NODE} $<TARGET_FILE:orbitry_page_constants>)
@@ -67,7 +67,7 @@ foreach(file ${page_files})
 endforeach()
 add_custom_target(orbitry_page_modules ALL DEPENDS ${ORBITRY_PAGE_MODULES})
 
-if(NOT EMSCRIPTEN)
+if(NOT ORBITRY_EDITION STREQUAL "web")
   return()
 endif()
 set(bundle ${PROJECT_SOURCE_DIR}/web/tools/bundle.mjs)
