@@ -71,7 +71,7 @@ clean:
 	rm -rf build build-san build-fuzz build-web build-windows build-bench build-bare build-deb
 
 # The Windows edition: orbitry.exe and its test programs cross-built with
-# mingw-w64 in build-windows, and its zip (exe, README, licence) beside it.
+# mingw-w64 in build-windows, and its zip (exe, README, docs/, licence) beside it.
 .PHONY: windows windows-zip
 
 windows:

@@ -34,9 +34,11 @@ if(ORBITRY_TESTS)
   set_target_properties(edition_probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 endif()
 
-# The zip: orbitry.exe, the README and the licence, side by side.
+# The zip: orbitry.exe, the README and the licence, side by side, and the
+# docs/ folder the README links to (its pages and pictures).
 install(TARGETS orbitry RUNTIME DESTINATION . COMPONENT windows)
 install(FILES README.md DESTINATION . COMPONENT windows)
+install(DIRECTORY docs DESTINATION . COMPONENT windows)
 if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
   install(FILES LICENSE DESTINATION . COMPONENT windows)
 endif()

@@ -8,7 +8,7 @@ EditionHelp edition_help() {
             "a result screen. The mouse clicks where the console window reports it.\n"
             "Ctrl+C, Ctrl+Break or closing the window ends the program.\n"
             "\n"
-            "The manual: README.md, beside orbitry.exe\n"};
+            "The manual: README.md and docs\\windows-console.md, beside orbitry.exe\n"};
 }
 
 }  // namespace orbitry::kit
