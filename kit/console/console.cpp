@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "numtext.hpp"
-#include "position.hpp"
 
 namespace orbitry::kit {
 
@@ -34,6 +33,7 @@ void Console::cls() {
     const Cell blank{' ', static_cast<std::uint8_t>(current_attribute())};
     screen_.cells.fill(blank);
     text_.fill(false);
+    lines_stale_ = true;
     screen_.cursor_row = 1;
     screen_.cursor_col = 1;
     description_.clear();
@@ -50,6 +50,7 @@ void Console::scroll_up() {
     std::fill(cells.begin() + (kScrollRows - 1) * kCols, cells.begin() + kScrollRows * kCols, blank);
     std::copy(text_.begin() + kCols, text_.begin() + kScrollRows * kCols, text_.begin());
     std::fill(text_.begin() + (kScrollRows - 1) * kCols, text_.begin() + kScrollRows * kCols, false);
+    lines_stale_ = true;
 }
 
 void Console::line_feed() {
@@ -85,6 +86,7 @@ void Console::put_char(std::uint8_t ch) {
     }
     screen_.at(row, col) = Cell{ch, static_cast<std::uint8_t>(current_attribute())};
     text_[static_cast<std::size_t>((row - 1) * kCols + (col - 1))] = true;
+    lines_stale_ = true;
     if (++col > kCols) line_feed();
 }
 
@@ -172,6 +174,7 @@ void Console::write_text(std::string_view text, int row, int col, int attr) {
 
 void Console::store(std::string_view text, long first, int attr, bool as_text) {
     const auto a = static_cast<std::uint8_t>(attr & 0xFF);
+    lines_stale_ = true;
     long index = first;
     for (char c : text) {
         if (index >= 0 && index < kRows * kCols) {
@@ -201,23 +204,37 @@ void Console::tone(int hz, double ticks) {
 }
 
 void Console::describe_lines() {
+    // Lines change only with the cells, and windows open only by drawing.
+    if (!lines_stale_) return;
+    lines_stale_ = false;
     auto& windows = description_.windows;
     for (std::size_t w = 0; w < windows.size(); ++w) {
         WindowInfo& window = windows[w];
         window.lines.clear();
         const Rect& f = window.frame;
-        for (int row = std::max(1, f.top + 1); row <= std::min(kRows, f.bottom - 1); ++row) {
+        const auto above = windows.begin() + static_cast<std::ptrdiff_t>(w) + 1;
+        const int left = std::max(1, f.left + 1);
+        const int right = std::min(kCols, f.right - 1);
+        for (int row = std::max(1, f.top + 1); row <= std::min(kRows, f.bottom - 1) && left <= right; ++row) {
+            const auto from = static_cast<std::size_t>((row - 1) * kCols + (left - 1));
+            const auto to = from + static_cast<std::size_t>(right - left + 1);
             std::string line;
-            for (int col = std::max(1, f.left + 1); col <= std::min(kCols, f.right - 1); ++col) {
-                const auto index = static_cast<std::size_t>((row - 1) * kCols + (col - 1));
-                const bool covered = std::any_of(windows.begin() + static_cast<std::ptrdiff_t>(w) + 1,
-                                                 windows.end(), [row, col](const WindowInfo& above) {
-                                                     return above.shadowed.contains({row, col});
-                                                 });
-                line.push_back(text_[index] && !covered ? static_cast<char>(screen_.cells[index].ch) : ' ');
+            for (std::size_t index = from; index < to; ++index) {
+                if (!text_[index]) {
+                    if (!line.empty()) line.push_back(' ');
+                    continue;
+                }
+                const int col = static_cast<int>(index % kCols) + 1;
+                const bool covered = std::any_of(above, windows.end(), [row, col](const WindowInfo& a) {
+                    return a.shadowed.contains({row, col});
+                });
+                const char ch = covered ? ' ' : static_cast<char>(screen_.cells[index].ch);
+                if (ch != ' ' || !line.empty()) line.push_back(ch);
             }
-            std::string text = strip_blanks(line);
-            if (!text.empty()) window.lines.push_back(std::move(text));
+            const std::size_t last = line.find_last_not_of(' ');
+            if (last == std::string::npos) continue;
+            line.resize(last + 1);
+            window.lines.push_back(std::move(line));
         }
     }
 }

@@ -163,6 +163,7 @@ private:
     // Which cells hold text printed or typed (true) rather than painted by
     // a window, a list or a dialog: what a window's lines are read from.
     std::array<bool, kRows * kCols> text_{};
+    bool lines_stale_ = false;  // cells written since the windows' lines were read
     Description description_;
     Description described_;  // as last handed to the device, its heard list emptied
     bool ever_shown_ = false;
