@@ -59,7 +59,8 @@ const Description& ScriptedDevice::last_description() const {
 
 void ScriptedDevice::present(const Screen& screen, const Description& description) {
     const bool described_only = !frames_.empty() && screen == frames_.back() &&
-                                 (!description.heard.empty() || description != last_description());
+                                 (!description.heard.empty() || !description.said.empty() ||
+                                  description != last_description());
     if (!described_only) {
         if (!keep_all_frames_ && !frames_.empty()) {
             frames_.back() = screen;

@@ -2,6 +2,7 @@
 #include "description_json.hpp"
 
 #include <string_view>
+#include <vector>
 
 #include "cp437.hpp"
 
@@ -32,6 +33,16 @@ void add_rect(std::string& out, const Rect& r) {
            ",\"bottom\":" + std::to_string(r.bottom) + ",\"right\":" + std::to_string(r.right) + '}';
 }
 
+// A list of texts: ["...",...].
+void add_texts(std::string& out, const std::vector<std::string>& texts) {
+    out += '[';
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0) out += ',';
+        add_text(out, texts[i]);
+    }
+    out += ']';
+}
+
 void add_window(std::string& out, const WindowInfo& w) {
     out += "{\"frame\":";
     add_rect(out, w.frame);
@@ -39,6 +50,8 @@ void add_window(std::string& out, const WindowInfo& w) {
     add_rect(out, w.shadowed);
     out += ",\"title\":";
     add_text(out, w.title);
+    out += ",\"lines\":";
+    add_texts(out, w.lines);
     out += '}';
 }
 
@@ -82,6 +95,8 @@ void add_focus(std::string& out, const Focus& f) {
         out += ",\"takes\":\"";
         out += takes_name(f.takes);
         out += "\",\"room\":" + std::to_string(f.room);
+        out += ",\"typed\":";
+        add_text(out, f.typed);
     }
     out += '}';
 }
@@ -111,7 +126,9 @@ std::string description_json(const Description& d) {
         out += heard_name(d.heard[i]);
         out += '"';
     }
-    out += "]}";
+    out += "],\"said\":";
+    add_texts(out, d.said);
+    out += '}';
     return out;
 }
 

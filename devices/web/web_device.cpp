@@ -65,11 +65,14 @@ void WebDevice::await_restart() {
 
 void WebDevice::present(const Screen& screen, const Description& description) {
     shown_ = screen;
-    // A frame drawn later still tells what was heard before it.
+    // A frame drawn later still tells what was heard and said before it.
     std::vector<Heard> heard = std::move(description_.heard);
+    std::vector<std::string> said = std::move(description_.said);
     description_ = description;
     heard.insert(heard.end(), description.heard.begin(), description.heard.end());
+    said.insert(said.end(), description.said.begin(), description.said.end());
     description_.heard = std::move(heard);
+    description_.said = std::move(said);
     // With more events queued the program is about to change the screen
     // again: it is drawn once they are taken (a paste draws once, not a
     // frame a character).
@@ -96,11 +99,14 @@ void WebDevice::redraw() {
         host_.blinks(marks_);
     }
     std::vector<Heard> heard = std::move(description_.heard);
+    std::vector<std::string> said = std::move(description_.said);
     description_.heard.clear();
-    if (!heard.empty() || description_ != told_) {
+    description_.said.clear();
+    if (!heard.empty() || !said.empty() || description_ != told_) {
         told_ = description_;
         Description telling = description_;
         telling.heard = std::move(heard);
+        telling.said = std::move(said);
         described_ = description_json(telling);
         host_.describe(described_);
     }

@@ -78,8 +78,8 @@ private:
     CellRaster raster_;
     ToneSchedule tones_;
     Screen shown_;
-    Description description_;  // of shown_, with everything heard since the page was last told
-    Description told_;         // as the page was last told it, without what was heard
+    Description description_;  // of shown_, with everything heard and said since the page was last told
+    Description told_;         // as the page was last told it, without what was heard or said
     std::string described_;    // the JSON text the page was last handed
     BlinkMarks marks_;
     bool pausing_ = false;  // in pause(): the queue is the keyboard buffer

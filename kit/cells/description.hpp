@@ -14,12 +14,16 @@
 namespace orbitry::kit {
 
 // One window on the screen: its rectangle with its frame, the same with the
-// shadow it casts (the frame's rectangle when it casts none), and its title
-// ("" for none).
+// shadow it casts (the frame's rectangle when it casts none), its title
+// ("" for none), and the lines of text printed or typed in it as they stand,
+// top to bottom: without the frame, the title, a list's items or a dialog's
+// buttons (those are the focus), each without the blanks around it, blank
+// lines left out.
 struct WindowInfo {
     Rect frame{};
     Rect shadowed{};
     std::string title;
+    std::vector<std::string> lines;
     friend bool operator==(const WindowInfo&, const WindowInfo&) = default;
 };
 
@@ -45,9 +49,11 @@ struct Focus {
     // the dialog's; 0 for a prompt.
     int position = 0;
     int count = 0;
-    // For a prompt: what it takes, and how many characters it has room for.
+    // For a prompt: what it takes, how many characters it has room for, and
+    // what stands typed in it.
     Takes takes = Takes::text;
     int room = 0;
+    std::string typed;
     friend bool operator==(const Focus&, const Focus&) = default;
 };
 
@@ -66,6 +72,9 @@ struct Description {
     // What happened since the description was last handed to the device, in
     // order; a device hears each once.
     std::vector<Heard> heard;
+    // The lines printed outside every window since then ("Redo from start"),
+    // in order; heard once each, like the list above.
+    std::vector<std::string> said;
 
     // The active window, or none when no window is open.
     const WindowInfo* active() const { return windows.empty() ? nullptr : &windows.back(); }

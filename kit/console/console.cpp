@@ -32,6 +32,8 @@ void Console::locate(int row, int col) {
 void Console::cls() {
     const Cell blank{' ', static_cast<std::uint8_t>(current_attribute())};
     screen_.cells.fill(blank);
+    text_.fill(false);
+    lines_stale_ = true;
     screen_.cursor_row = 1;
     screen_.cursor_col = 1;
     description_.clear();
@@ -46,6 +48,9 @@ void Console::scroll_up() {
     std::copy(cells.begin() + kCols, cells.begin() + kScrollRows * kCols, cells.begin());
     const Cell blank{' ', static_cast<std::uint8_t>(current_attribute())};
     std::fill(cells.begin() + (kScrollRows - 1) * kCols, cells.begin() + kScrollRows * kCols, blank);
+    std::copy(text_.begin() + kCols, text_.begin() + kScrollRows * kCols, text_.begin());
+    std::fill(text_.begin() + (kScrollRows - 1) * kCols, text_.begin() + kScrollRows * kCols, false);
+    lines_stale_ = true;
 }
 
 void Console::line_feed() {
@@ -80,6 +85,8 @@ void Console::put_char(std::uint8_t ch) {
         default: break;
     }
     screen_.at(row, col) = Cell{ch, static_cast<std::uint8_t>(current_attribute())};
+    text_[static_cast<std::size_t>((row - 1) * kCols + (col - 1))] = true;
+    lines_stale_ = true;
     if (++col > kCols) line_feed();
 }
 
@@ -88,6 +95,11 @@ void Console::print(std::string_view text, bool line_end) {
     if (screen_.cursor_col != 1 && static_cast<int>(text.size()) > left) line_feed();
     for (char c : text) put_char(static_cast<std::uint8_t>(c));
     if (line_end) line_feed();
+}
+
+void Console::print_said(std::string_view text) {
+    print(text, true);
+    description_.said.emplace_back(text);
 }
 
 void Console::print_number(float value, bool line_end) { print(number_text(value) + " ", line_end); }
@@ -153,11 +165,21 @@ int Console::cell_char(int row, int col) const {
 
 void Console::write_direct(std::string_view text, int row, int col, int attr, std::int16_t& status) {
     status = 0;
+    store(text, static_cast<long>(row - 1) * kCols + (col - 1), attr, false);
+}
+
+void Console::write_text(std::string_view text, int row, int col, int attr) {
+    store(text, static_cast<long>(row - 1) * kCols + (col - 1), attr, true);
+}
+
+void Console::store(std::string_view text, long first, int attr, bool as_text) {
     const auto a = static_cast<std::uint8_t>(attr & 0xFF);
-    long index = static_cast<long>(row - 1) * kCols + (col - 1);
+    lines_stale_ = true;
+    long index = first;
     for (char c : text) {
         if (index >= 0 && index < kRows * kCols) {
             screen_.cells[static_cast<std::size_t>(index)] = Cell{static_cast<std::uint8_t>(c), a};
+            text_[static_cast<std::size_t>(index)] = as_text;
         } else {
             ++offscreen_writes_;
         }
@@ -181,16 +203,55 @@ void Console::tone(int hz, double ticks) {
     tone_end_ms_ = now + ms;
 }
 
+void Console::describe_lines() {
+    // Lines change only with the cells, and windows open only by drawing.
+    if (!lines_stale_) return;
+    lines_stale_ = false;
+    auto& windows = description_.windows;
+    for (std::size_t w = 0; w < windows.size(); ++w) {
+        WindowInfo& window = windows[w];
+        window.lines.clear();
+        const Rect& f = window.frame;
+        const auto above = windows.begin() + static_cast<std::ptrdiff_t>(w) + 1;
+        const int left = std::max(1, f.left + 1);
+        const int right = std::min(kCols, f.right - 1);
+        for (int row = std::max(1, f.top + 1); row <= std::min(kRows, f.bottom - 1) && left <= right; ++row) {
+            const auto from = static_cast<std::size_t>((row - 1) * kCols + (left - 1));
+            const auto to = from + static_cast<std::size_t>(right - left + 1);
+            std::string line;
+            for (std::size_t index = from; index < to; ++index) {
+                if (!text_[index]) {
+                    if (!line.empty()) line.push_back(' ');
+                    continue;
+                }
+                const int col = static_cast<int>(index % kCols) + 1;
+                const bool covered = std::any_of(above, windows.end(), [row, col](const WindowInfo& a) {
+                    return a.shadowed.contains({row, col});
+                });
+                const char ch = covered ? ' ' : static_cast<char>(screen_.cells[index].ch);
+                if (ch != ' ' || !line.empty()) line.push_back(ch);
+            }
+            const std::size_t last = line.find_last_not_of(' ');
+            if (last == std::string::npos) continue;
+            line.resize(last + 1);
+            window.lines.push_back(std::move(line));
+        }
+    }
+}
+
 void Console::present() {
+    describe_lines();
     if (ever_shown_ && screen_ == shown_ && description_ == described_) return;
     show_now();
 }
 
 void Console::show_now() {
+    describe_lines();
     device_.present(screen_, description_);
     shown_ = screen_;
-    // What was heard is told once.
+    // What was heard and said is told once.
     description_.heard.clear();
+    description_.said.clear();
     described_ = description_;
     ever_shown_ = true;
 }

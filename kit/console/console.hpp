@@ -2,6 +2,7 @@
 // keys, the cell reader, the direct text writer and tones, over a Device.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -101,6 +102,11 @@ public:
     // (its low 8 bits); runs on into the next row, never clipped. Cursor and
     // colours untouched; status set to 0.
     void write_direct(std::string_view text, int row, int col, int attr, std::int16_t& status);
+    // As write_direct, for text a window shows as its own (a dialog's
+    // message, a typed line) rather than a frame or a part it paints: the
+    // description reads it among the window's lines, as it does what is
+    // printed.
+    void write_text(std::string_view text, int row, int col, int attr);
 
     // --- sound and frames -------------------------------------------------
     // A tone of hz for ticks clock ticks, queued behind the tone before it.
@@ -129,9 +135,18 @@ public:
     // The error tones (see error_tones) or another thing heard, to be told
     // with the next frame.
     void heard(Heard what) { description_.heard.push_back(what); }
+    // Print text and a line end where no window is ("Redo from start"),
+    // told with the next frame as a line said.
+    void print_said(std::string_view text);
 
 private:
     void put_char(std::uint8_t ch);
+    // Stores text from cell index first on, as write_direct does; as_text
+    // marks the cells as text for the description's window lines.
+    void store(std::string_view text, long first, int attr, bool as_text);
+    // Each window's lines, from the cells marked as text inside it and
+    // under no window above it.
+    void describe_lines();
     void line_feed();
     void scroll_up();
     // Hands the screen to the device whether or not it changed.
@@ -145,6 +160,10 @@ private:
     Device& device_;
     Screen screen_;
     Screen shown_;
+    // Which cells hold text printed or typed (true) rather than painted by
+    // a window, a list or a dialog: what a window's lines are read from.
+    std::array<bool, kRows * kCols> text_{};
+    bool lines_stale_ = false;  // cells written since the windows' lines were read
     Description description_;
     Description described_;  // as last handed to the device, its heard list emptied
     bool ever_shown_ = false;

@@ -83,11 +83,12 @@ private:
     static int cell_index(int row, int col) { return (row - 1) * kCols + (col - 1); }
 
     // The prompt as the focus: the room for typing from where it begins
-    // (its first row; it runs on into the next).
+    // (its first row; it runs on into the next), and what stands typed.
     void describe() {
         const int row = base_ / kCols + 1;
         const int col = base_ % kCols + 1;
         focus_.place = {row, col, row, std::min(kCols, col + focus_.room - 1)};
+        focus_.typed = text_;
         con_.description().focus = focus_;
     }
 
@@ -150,11 +151,11 @@ private:
     void redraw(std::size_t from, std::size_t old_size) {
         make_room();
         const int attr = con_.current_attribute();
-        std::int16_t status = 0;
         std::string tail = text_.substr(std::min(from, text_.size()));
         if (old_size > text_.size()) tail.append(old_size - std::max(text_.size(), from), ' ');
         const int first = base_ + static_cast<int>(from);
-        if (!tail.empty()) con_.write_direct(tail, first / kCols + 1, first % kCols + 1, attr, status);
+        if (!tail.empty()) con_.write_text(tail, first / kCols + 1, first % kCols + 1, attr);
+        describe();
         place(pos_);
     }
 
@@ -212,15 +213,15 @@ float Console::input_number(std::string_view prompt, bool question_mark) {
             report_overflow();
         } else {
             print("", true);
-            print("Redo from start", true);
+            print_said("Redo from start");
         }
     }
 }
 
 void Console::report_overflow() {
     print("", true);
-    print("Overflow", true);
-    print("Redo from start", true);
+    print_said("Overflow");
+    print_said("Redo from start");
 }
 
 std::string Console::input_string(std::string_view prompt, bool question_mark, Takes takes) {
@@ -228,7 +229,7 @@ std::string Console::input_string(std::string_view prompt, bool question_mark, T
         StringLine got = parse_string_line(prompt_and_read(prompt, question_mark, takes));
         if (got.verdict == LineVerdict::ok) return std::move(got.value);
         print("", true);
-        print("Redo from start", true);
+        print_said("Redo from start");
     }
 }
 

@@ -116,7 +116,7 @@ bool draw_window(Console& con, const Rect& inside, const WindowLook& look) {
     const Rect with_shadow =
         shadowed ? Rect{frame.top, inside.left - 3, frame.bottom + 1, frame.right} : frame;
     con.description().open_window(
-        {frame, with_shadow, title_fits(look.title.size(), inside.width()) ? look.title : std::string()});
+        {frame, with_shadow, title_fits(look.title.size(), inside.width()) ? look.title : std::string(), {}});
     return !look.shadow || shadowed;
 }
 

@@ -133,9 +133,10 @@ void DialogWindow::open(const Dialog& dialog) {
     paint_text(con_, dialog.texts.title, {top_ + 1, left_}, scheme_.title_attr);
 
     // The lines all begin in one column; they are not centred one by one.
+    // They are the window's own text, read as its lines.
     const int text_col = round_half_even(cx_ - width / 2.0 + 1);
     for (int i = 0; i <= n; ++i)
-        paint_text(con_, dialog.lines.text(i + 1), {top_ + 4 + i, text_col}, scheme_.text_attr);
+        con_.write_text(dialog.lines.text(i + 1), top_ + 4 + i, text_col, scheme_.text_attr);
 
     placing_pointer_ = true;
     paint_buttons();

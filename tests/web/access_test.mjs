@@ -182,6 +182,9 @@ test('the live region: the latest state once still, items with their place, a pr
   await page.waitForFunction(() => window.saidLog.length > 0, { timeout: 5000 });
   await new Promise((r) => setTimeout(r, 800));
   assert.deepEqual(await page.evaluate(() => window.saidLog), ['12345678']);
+  // Wiped, and text where a number is asked: the line said, and the prompt again.
+  assert.deepEqual(await saidAfter(page, ['key:Esc', 'type:x', 'key:Enter'], /Redo from start/),
+    ['Redo from start. Tax Rate Imposed =, a number']);
   await page.close();
   // The error tones, as a word.
   const menu = await menuTold();

@@ -7,7 +7,7 @@
 import { ROWS } from './constants.js';
 import { keyboardFor, plainRows, told } from './telling.js';
 import { stillness } from './stillness.js';
-import { description, takeHeard } from './described.js';
+import { description, takeHeard, takeSaid } from './described.js';
 import { program, screenRows } from './program.js';
 
 const rowsEl = document.getElementById('rows');
@@ -20,7 +20,7 @@ for (let r = 0; r < ROWS; r++) rowsEl.append(document.createElement('div'));
 const STILL_MS = 300;
 
 const voice = {
-  told: null,      // the screen as last told: { description, rows, heard }
+  told: null,      // the screen as last told: { description, heard, said }
   tapped: false,   // the player's last key or click was a tap
   prompt: false,   // a prompt had the focus at the last description
 };
@@ -32,14 +32,14 @@ export function announce(text) {
 }
 
 // The screen as it stands now: its rows copied into the text the reader
-// reads, and what changed since it was last told said.
+// reads, and what changed since it was last told said, from the
+// description alone.
 function tellNow() {
   if (!program.mod || document.hidden) return;
-  const rows = screenRows();
-  plainRows(rows).forEach((text, r) => {
+  plainRows(screenRows()).forEach((text, r) => {
     if (rowsEl.children[r].textContent !== text) rowsEl.children[r].textContent = text;
   });
-  const now = { description: description(), rows, heard: takeHeard() };
+  const now = { description: description(), heard: takeHeard(), said: takeSaid() };
   announce(told(voice.told, now));
   voice.told = now;
 }

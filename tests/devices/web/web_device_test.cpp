@@ -408,7 +408,7 @@ TEST(WebDevice, FramesAreDrawnOnceAndWhatBlinksGoesToThePageWhenItChanges) {
 // A menu with its highlighted item, as the pick list describes it.
 Description menu_description(int item) {
     Description d;
-    d.open_window({{11, 22, 20, 51}, {11, 20, 21, 51}, "Make a selection Please ..."});
+    d.open_window({{11, 22, 20, 51}, {11, 20, 21, 51}, "Make a selection Please ...", {}});
     d.focus.kind = Focus::Kind::item;
     d.focus.place = {13 + item, 23, 13 + item, 50};
     d.focus.text = item == 1 ? "Starship Builder Utility" : "Planetary Tax Utility";
@@ -449,6 +449,20 @@ TEST(WebDevice, TheDescriptionGoesToThePageWithItsFrameAndWhatWasHeardOnce) {
     Description both = menu_description(2);
     both.heard = {Heard::refused};
     EXPECT_EQ(page.described[3], description_json(both));
+
+    // A line said is told once, with the frame it came with or a later one.
+    Description said = menu_description(2);
+    said.said = {"Redo from start"};
+    d.key_down("a", 0);
+    d.present(s, said);
+    d.present(s, menu_description(2));
+    ASSERT_TRUE(d.next_event(std::nullopt));
+    page.actions.push_back([] {});
+    EXPECT_FALSE(d.next_event(std::int64_t{0}));
+    ASSERT_EQ(page.described.size(), 5u);
+    EXPECT_EQ(page.described[4], description_json(said));
+    d.present(s, menu_description(2));
+    EXPECT_EQ(page.described.size(), 5u) << "said once";
 }
 
 // The JSON text the page reads: every part of a description, texts as their
@@ -456,23 +470,27 @@ TEST(WebDevice, TheDescriptionGoesToThePageWithItsFrameAndWhatWasHeardOnce) {
 TEST(DescriptionJson, EveryPartOfTheDescription) {
     Description d;
     EXPECT_EQ(description_json(d),
-              R"({"windows":[],"active":null,"focus":{"kind":"none"},"status":"","heard":[]})");
+              R"({"windows":[],"active":null,"focus":{"kind":"none"},"status":"","heard":[],"said":[]})");
 
-    d.open_window({{4, 18, 20, 66}, {4, 16, 21, 66}, "Planet INFO?"});
+    d.open_window({{4, 18, 20, 66}, {4, 16, 21, 66}, "Planet INFO?", {"Tax Rate Imposed = 10", "\"Q\" \xFB"}});
     d.focus.kind = Focus::Kind::prompt;
     d.focus.place = {5, 39, 5, 80};
     d.focus.text = "Say \"yes\" \xFB";
     d.focus.takes = Takes::yes_no;
     d.focus.room = 255;
+    d.focus.typed = "y";
     d.status = "Orbitry";
     d.heard = {Heard::result_opened, Heard::refused};
+    d.said = {"Overflow", "Redo from start"};
     const std::string window =
         R"({"frame":{"top":4,"left":18,"bottom":20,"right":66},)"
-        R"("shadowed":{"top":4,"left":16,"bottom":21,"right":66},"title":"Planet INFO?"})";
+        R"("shadowed":{"top":4,"left":16,"bottom":21,"right":66},"title":"Planet INFO?",)"
+        R"("lines":["Tax Rate Imposed = 10","\"Q\" √"]})";
     EXPECT_EQ(description_json(d), R"({"windows":[)" + window + R"(],"active":)" + window +
                                        R"(,"focus":{"kind":"prompt","place":{"top":5,"left":39,"bottom":5,"right":80},)"
-                                       R"("text":"Say \"yes\" √","takes":"yes_no","room":255},"status":"Orbitry",)"
-                                       R"("heard":["result_opened","refused"]})");
+                                       R"("text":"Say \"yes\" √","takes":"yes_no","room":255,"typed":"y"},)"
+                                       R"("status":"Orbitry","heard":["result_opened","refused"],)"
+                                       R"("said":["Overflow","Redo from start"]})");
 
     d.focus.kind = Focus::Kind::answer;
     d.focus.text = "No";
