@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "clock.hpp"
 #include "edition.hpp"
 #include "cp437.hpp"
 #include "web_device.hpp"
@@ -66,7 +65,10 @@ public:
     void describe(const std::string& json) override { page_describe(json.c_str()); }
     void wait(int timeout_ms) override { page_wait(timeout_ms); }
     void sleep(int ms) override { page_sleep(ms); }
-    std::int64_t now_ms() override { return orbitry::devices::common::monotonic_ms(); }
+    // The page's monotonic clock (performance.now()), which the standard
+    // library's steady clock reads too, without the error reporting that
+    // would bring printf along.
+    std::int64_t now_ms() override { return static_cast<std::int64_t>(emscripten_get_now()); }
     double audio_now() override { return page_audio_now(); }
     void play(int hz, double start, int ms) override { page_play(hz, start, ms); }
 };

@@ -4,6 +4,8 @@
 // large or small, can overflow an integer on the way.
 #include "numtext.hpp"
 
+#include "exact_decimal.hpp"
+
 #include <algorithm>
 #include <cfloat>
 #include <charconv>
@@ -79,6 +81,10 @@ int sixteen_digits(double magnitude, char (&digits)[16]) {
             return power;
         }
     }
+#if defined(__EMSCRIPTEN__)
+    // The web edition's own exact digits keep printf out of its wasm.
+    return exact_sixteen_digits(magnitude, digits);
+#else
     char buf[40];
 #if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L && !defined(_WIN32)
     const auto end = std::to_chars(buf, buf + sizeof buf - 1, magnitude, std::chars_format::scientific, 15).ptr;
@@ -89,6 +95,7 @@ int sixteen_digits(double magnitude, char (&digits)[16]) {
     digits[0] = buf[0];
     std::copy(buf + 2, buf + 17, digits + 1);
     return std::atoi(buf + 18);
+#endif
 }
 
 Digits digits_of(double magnitude) {
@@ -127,9 +134,11 @@ bool round_half_up(std::string& digits, std::size_t keep) {
 
 // "+07", "-45", "+299": the exponent's sign and at least two digits.
 std::string exponent_text(int power) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%c%02d", power < 0 ? '-' : '+', std::abs(power));
-    return buf;
+    std::string text(1, power < 0 ? '-' : '+');
+    const int magnitude = std::abs(power);
+    if (magnitude < 10) text.push_back('0');
+    text.append(integer_digits(static_cast<std::uint64_t>(magnitude)));
+    return text;
 }
 
 // Digits of the whole number nearest to magnitude, halves away from zero,

@@ -11,6 +11,9 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
+
+#include "exact_decimal.hpp"
 
 namespace orbitry::kit {
 
@@ -55,6 +58,11 @@ std::errc parse_number(std::string_view text, T& value) {
     if (end != text.data() + text.size()) return std::errc::invalid_argument;
     value = v;
     return {};
+#elif defined(__EMSCRIPTEN__)
+    // The web edition reads a float with its own exact reading, which
+    // leaves strtof's long-double machinery out of its wasm.
+    if constexpr (std::is_same_v<T, float>) return exact_float(text, value);
+    return detail::parse_with_strto(text, value);
 #else
     return detail::parse_with_strto(text, value);
 #endif
