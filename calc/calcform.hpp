@@ -50,6 +50,8 @@ float ask_number(kit::Console& con, int row, int prompt_col, std::string_view pr
         con.locate(row, prompt_col);
         const float value = ask_fitting(con, prompt, fits);
         if (in_range(value)) return value;
+        // Seen as the answer vanishing; told to a player who does not see it.
+        con.heard(kit::Heard::asked_again);
     }
 }
 

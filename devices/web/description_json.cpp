@@ -75,7 +75,12 @@ std::string_view takes_name(Takes takes) {
 }
 
 std::string_view heard_name(Heard heard) {
-    return heard == Heard::refused ? "refused" : "result_opened";
+    switch (heard) {
+        case Heard::refused: return "refused";
+        case Heard::result_opened: return "result_opened";
+        case Heard::asked_again: break;
+    }
+    return "asked_again";
 }
 
 void add_focus(std::string& out, const Focus& f) {

@@ -18,7 +18,7 @@ namespace orbitry::devices::web {
 //             "position":P,"count":N            (item and answer)
 //             "takes":"number"|"text"|"yes_no","room":K,"typed":"..."   (prompt)},
 //    "status":"...",
-//    "heard":["refused"|"result_opened",...],
+//    "heard":["refused"|"result_opened"|"asked_again",...],
 //    "said":["Redo from start",...]}
 // where R is {"top":..,"left":..,"bottom":..,"right":..}.
 std::string description_json(const kit::Description& description);

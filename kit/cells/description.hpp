@@ -61,6 +61,7 @@ struct Focus {
 enum class Heard {
     refused,        // a key or click led nowhere: the error tones
     result_opened,  // a window of results opened
+    asked_again,    // an answer out of range: its prompt blanked and asked again, with no message
 };
 
 struct Description {

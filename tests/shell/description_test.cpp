@@ -334,3 +334,22 @@ TEST(Description, RefusalsAreHeardOnceEachWithoutAFrame) {
     EXPECT_EQ(refused, 3u);
     EXPECT_EQ(frames, quiet_frames);
 }
+
+// An answer out of range is refused with no message: heard once as asked
+// again for each refusal, and only then; one in range is not.
+TEST(Description, AnAnswerOutOfRangeIsHeardAsAskedAgain) {
+    const auto asked_again = [](std::initializer_list<const char*> lines) {
+        ScriptedDevice dev;
+        kit::Console con(dev);
+        for (const char* l : lines) dev.line(l);
+        EXPECT_THROW(calc::TAXCALC(con), kit::RunEnded);
+        std::size_t heard = 0;
+        for (const auto& r : dev.descriptions()) heard += std::ranges::count(r.description.heard, Heard::asked_again);
+        return heard;
+    };
+    EXPECT_EQ(asked_again({"10"}), 0u);
+    EXPECT_EQ(asked_again({"102"}), 1u);
+    EXPECT_EQ(asked_again({"102", "-1", "10", "1000000"}), 2u);
+    // Text where a number is asked is prompted input's "Redo from start", not this.
+    EXPECT_EQ(asked_again({"x"}), 0u);
+}

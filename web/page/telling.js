@@ -57,13 +57,17 @@ function joined(parts) {
 // new window is named and read (a result's lines, a question's text), the
 // focus is said with its place (an item "Planetary Tax Utility, 2 of 6", a
 // prompt's question and what it takes, then what stands typed in it), the
-// error tones as a word, a line said ("Redo from start") as it stands. ''
-// when nothing a listener needs has changed.
+// error tones as a word, an answer asked again for its range as "Out of
+// range", a line said ("Redo from start") as it stands. '' when nothing a
+// listener needs has changed.
 export function told(then, now) {
   const d = now.description;
   const was = then?.description;
   const parts = [];
   if (now.heard?.includes('refused')) parts.push('Error');
+  // The screen shows no message for it: the answer just vanishes.
+  const again = now.heard?.includes('asked_again');
+  if (again) parts.push('Out of range');
   parts.push(...(now.said || []).map(clean).filter(Boolean));
   if (d.status && d.status !== was?.status) parts.push(d.status);
   const active = d.active;
@@ -89,7 +93,7 @@ export function told(then, now) {
     if (!samePrompt) {
       parts.push(asked(focus));
       if (typed) parts.push(typed);
-    } else if (typed !== typedIn(wasFocus)) {
+    } else if (again || typed !== typedIn(wasFocus)) {
       // Blanked and asked again (a number refused), or what stands typed.
       parts.push(typed || asked(focus));
     }

@@ -44,6 +44,12 @@ test('a prompt: its question and what it takes, then what stands typed, asked ag
   const typed = asking(prompt(5, 'Tax Rate Imposed =', '12345678'));
   assert.equal(told(asked, typed), '12345678', 'a burst of typing: what stands typed, once');
   assert.equal(told(typed, asked), 'Tax Rate Imposed =, a number', 'refused and blanked');
+  // Out of range: blanked and asked again with no message; told even where the
+  // typing and the Enter came in one burst, so the prompt looks as it did.
+  const outOfRange = state(described([win(rect(4, 18, 20, 66), 'Planet INFO?', ['Tax Rate Imposed ='])],
+    prompt(5, 'Tax Rate Imposed ='), STATUS), ['asked_again']);
+  assert.equal(told(typed, outOfRange), 'Out of range. Tax Rate Imposed =, a number');
+  assert.equal(told(asked, outOfRange), 'Out of range. Tax Rate Imposed =, a number', 'in one burst');
   assert.equal(told(null, typed), 'Orbitry Tax Calculator v3.0 BY ZARQUELL. Planet INFO? Tax Rate Imposed =, a number. 12345678');
   // Text where a number is asked: "Redo from start" said, and the prompt again on a row further down.
   const again = asking(prompt(8, 'Tax Rate Imposed ='), ['Tax Rate Imposed = x'], ['Redo from start']);
