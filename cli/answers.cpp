@@ -104,10 +104,14 @@ bool CaseReader::number_part(int option, std::string_view part, std::string_view
         value = line.value;
         return true;
     }
+    return refuse_number(option, part, text, line.verdict == kit::LineVerdict::overflow);
+}
+
+// Kept apart from number_part, which reads every number of a sheet: the
+// message is made only for a number refused.
+bool CaseReader::refuse_number(int option, std::string_view part, std::string_view text, bool overflow) {
     std::string what = part.empty() ? quoted(text) : std::string(part).append(" ").append(quoted(text));
-    return refuse(option, what.append(line.verdict == kit::LineVerdict::overflow
-                                          ? " is too large (Overflow)"
-                                          : " is not a number"));
+    return refuse(option, what.append(overflow ? " is too large (Overflow)" : " is not a number"));
 }
 
 bool CaseReader::number(int option, float& value, std::string_view why) {

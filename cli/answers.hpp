@@ -88,6 +88,8 @@ public:
     const std::optional<Refusal>& refusal() const { return refusal_; }
 
 private:
+    [[gnu::noinline]] bool refuse_number(int option, std::string_view part, std::string_view text, bool overflow);
+
     Answers answers_;
     std::optional<Refusal> refusal_;
 };

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "csv.hpp"
+#include "numtext.hpp"
 
 namespace orbitry::cli {
 
@@ -30,10 +31,6 @@ char* put(char* to, std::string_view s) {
     return to;
 }
 
-char* put_integer(char* to, std::int64_t v) {
-    // At most 20 characters: a sign and 19 digits.
-    return std::to_chars(to, to + 20, v).ptr;
-}
 
 // A figure's text of at most 16 bytes, copied as one block: the figure's
 // own storage holds more than that, and the output's room is far larger.
@@ -138,7 +135,7 @@ char* put_plain(char* to, calc::PlainKind kind, double value) {
     const bool whole = magnitude < kInt64Limit &&
                        static_cast<double>(static_cast<std::int64_t>(value)) == value;
     if (whole && (magnitude < kExactFloats || kind == calc::PlainKind::whole))
-        return put_integer(to, static_cast<std::int64_t>(value));
+        return kit::put_integer(to, static_cast<std::int64_t>(value));
     if (kind == calc::PlainKind::single) return put_shortest(to, static_cast<float>(value));
     return put_shortest(to, value);
 }
