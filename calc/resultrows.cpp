@@ -17,6 +17,7 @@ void ResultRows::clear() {
     for (Figure& f : figures_) {
         f.shown = false;
         f.text_is_plain = false;
+        f.plain_in_grouped_text = false;
     }
     used_ = 0;
 }
@@ -45,6 +46,7 @@ void ResultRows::record(int field, std::string_view printed, double value) {
     f.set_text(printed.substr(first, last - first));
     f.value = value;
     f.text_is_plain = false;
+    f.plain_in_grouped_text = false;
 }
 
 // Each number is written in its figure's own room, taken as the figure's
@@ -117,6 +119,15 @@ void ResultRows::mask(int field, std::string_view mask, double value) {
         f.take_room(first, last - first);
         f.value = value;
         f.text_is_plain = false;
+        // A whole number below 10^15 fits a mask as its own digits; its
+        // plain value is those digits where it is a whole figure's or below
+        // 2^24 (every whole number of a single-precision figure below it).
+        const double magnitude = std::fabs(value);
+        const bool whole_digits = magnitude < 1e15 && room[first] != '%' &&
+                                  static_cast<double>(static_cast<std::int64_t>(value)) == value;
+        f.plain_in_grouped_text =
+            whole_digits &&
+            (magnitude < 16777216.0 || fields_[static_cast<std::size_t>(field)].kind == PlainKind::whole);
         if (keep_rows_) item({room, static_cast<std::size_t>(end - room)}, mask, field);
         return;
     }

@@ -35,6 +35,9 @@ struct Figure {
     // The text is the plain value's own digits (a whole number below 10^7
     // printed as a free-form number), so a writer can take it for both.
     bool text_is_plain = false;
+    // The text is the plain value's digits grouped by commas (a whole
+    // number through a mask), so a writer can take it without them.
+    bool plain_in_grouped_text = false;
 
     // As the screen prints it, without blanks around it.
     std::string_view text() const {

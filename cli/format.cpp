@@ -41,6 +41,15 @@ char* put_short_figure(char* to, const calc::Figure& fig) {
     return to + text.size();
 }
 
+// A whole number's digits from its text through a mask, without the commas.
+char* put_without_commas(char* to, std::string_view text) {
+    for (char c : text) {
+        *to = c;
+        to += c != ',' ? 1 : 0;
+    }
+    return to;
+}
+
 // A number's text as printed, in a CSV field: digits, signs, points, commas
 // and inner blanks, never a quote or a line end and no blank at either end,
 // so quoted only when it holds the separator.
@@ -284,6 +293,8 @@ char* CaseWriter::write_csv(char* to, std::span<const std::string_view> carried,
             to = put_number_field(to, fig, sep);
         } else if (c.text) {
             to = put_csv_field(to, fig.text(), sep);
+        } else if (fig.plain_in_grouped_text) {
+            to = put_without_commas(to, fig.text());
         } else {
             to = put_plain(to, c.kind, fig.value);
         }
@@ -322,6 +333,8 @@ char* CaseWriter::write_json(char* to, std::span<const std::string_view> carried
             to = put_json_string(to, fig.text());
         } else if (fig.text_is_plain) {
             to = put(to, fig.text());
+        } else if (fig.plain_in_grouped_text) {
+            to = put_without_commas(to, fig.text());
         } else {
             to = put_plain(to, f.kind, fig.value);
         }
