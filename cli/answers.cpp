@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <utility>
 
 #include "inputline.hpp"
@@ -99,6 +100,19 @@ std::string too_large_for_figures(std::string_view what) {
 
 bool CaseReader::number_part(int option, std::string_view part, std::string_view text, float& value) {
     if (refusal_) return false;
+    // A sheet's commonest cell, one to seven digits not led by a zero, is the
+    // whole number it spells, exactly, as prompted input reads it: taken
+    // here without the reader's call.
+    if (!text.empty() && text.size() <= 7 && text[0] != '0') {
+        std::uint32_t n = 0;
+        std::size_t i = 0;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            n = n * 10 + static_cast<std::uint32_t>(text[i++] - '0');
+        if (i == text.size()) {
+            value = static_cast<float>(n);
+            return true;
+        }
+    }
     const kit::NumberLine line = kit::parse_number_line(text);
     if (line.verdict == kit::LineVerdict::ok) {
         value = line.value;
