@@ -35,34 +35,40 @@ struct Figure {
     // The text is the plain value's own digits (a whole number below 10^7
     // printed as a free-form number), so a writer can take it for both.
     bool text_is_plain = false;
+    // The text is the plain value's digits grouped by commas (a whole
+    // number through a mask), so a writer can take it without them.
+    bool plain_in_grouped_text = false;
 
     // As the screen prints it, without blanks around it.
     std::string_view text() const {
-        return size_ <= kInline ? std::string_view(inline_, size_) : std::string_view(long_);
-    }
-    // As set_text, for a text of size bytes at from, where at least 16
-    // bytes can be read.
-    void set_text_from_room(const char* from, std::size_t size) {
-        if (size > 16) {
-            set_text({from, size});
-            return;
-        }
-        size_ = size;
-        std::memcpy(inline_, from, 16);
+        return size_ <= kInline ? std::string_view(inline_ + first_, size_) : std::string_view(long_);
     }
     void set_text(std::string_view text) {
+        first_ = 0;
         size_ = text.size();
         if (size_ <= kInline) {
-            for (std::size_t i = 0; i < size_; ++i) inline_[i] = text[i];
+            std::memcpy(inline_, text.data(), size_);
         } else {
             long_.assign(text);
         }
     }
 
+    // A text written in place: room() holds kRoom bytes; the text is then
+    // the size bytes from room() + first. At least 16 bytes can be read from
+    // where the text begins, for a reader that copies short texts as one
+    // block: first is at most kRoom - 16.
+    static constexpr std::size_t kRoom = 48;
+    char* room() { return inline_; }
+    void take_room(std::size_t first, std::size_t size) {
+        first_ = static_cast<std::uint8_t>(first);
+        size_ = size;
+    }
+
 private:
     // Numbers' texts and the tables' names all fit within the figure itself.
-    static constexpr std::size_t kInline = 48;
+    static constexpr std::size_t kInline = kRoom;
     char inline_[kInline] = {};
+    std::uint8_t first_ = 0;
     std::size_t size_ = 0;
     std::string long_;
 };
@@ -108,7 +114,9 @@ public:
     }
     // A free-form integer and one blank that is no figure of its own, such
     // as the warp of a row of the warp table.
-    void integer(std::int64_t value);
+    void integer(std::int64_t value) {
+        if (keep_rows_) integer_item(value);
+    }
     // A free-form number and one blank (print number).
     void number(int field, float value);
     // A whole number as a free-form integer and one blank; one past the
@@ -129,9 +137,10 @@ private:
     ResultRow& current() { return rows_[used_ - 1]; }
     void begin_row(int column);
     void item(std::string_view piece, std::string_view mask = {}, int field = -1);
+    void integer_item(std::int64_t value);
     void record(int field, std::string_view printed, double value);
-    // A number printed into buf up to end (with room for one more byte).
-    void printed_number(int field, char* buf, char* end, double value);
+    // A number printed in f's room up to end: its figure, and its item.
+    void printed_number(Figure& f, char* end, double value, bool plain);
 
     std::span<const FieldSpec> fields_;
     bool keep_rows_;

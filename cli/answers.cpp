@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <utility>
 
 #include "format.hpp"
@@ -108,6 +109,21 @@ void CaseReader::note(int option, std::string typed, bool joined) {
 
 bool CaseReader::number_part(int option, std::string_view part, std::string_view text, float& value) {
     if (refusal_) return false;
+    // A sheet's commonest cell, one to seven digits not led by a zero, is the
+    // whole number it spells, exactly, as prompted input reads it: taken
+    // here without the reader's call.
+    if (!text.empty() && text.size() <= 7 && text[0] != '0') {
+        std::uint32_t n = 0;
+        std::size_t i = 0;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            n = n * 10 + static_cast<std::uint32_t>(text[i++] - '0');
+        if (i == text.size()) {
+            value = static_cast<float>(n);
+            // Below 2^24, the digits are the value's plain text as they stand.
+            if (record_) note(option, std::string(text), part == "Y");
+            return true;
+        }
+    }
     const kit::NumberLine line = kit::parse_number_line(text);
     if (line.verdict == kit::LineVerdict::ok) {
         value = line.value;
@@ -120,10 +136,14 @@ bool CaseReader::number_part(int option, std::string_view part, std::string_view
         }
         return true;
     }
+    return refuse_number(option, part, text, line.verdict == kit::LineVerdict::overflow);
+}
+
+// Kept apart from number_part, which reads every number of a sheet: the
+// message is made only for a number refused.
+bool CaseReader::refuse_number(int option, std::string_view part, std::string_view text, bool overflow) {
     std::string what = part.empty() ? quoted(text) : std::string(part).append(" ").append(quoted(text));
-    return refuse(option, what.append(line.verdict == kit::LineVerdict::overflow
-                                          ? " is too large (Overflow)"
-                                          : " is not a number"));
+    return refuse(option, what.append(overflow ? " is too large (Overflow)" : " is not a number"));
 }
 
 bool CaseReader::number(int option, float& value, std::string_view why) {

@@ -104,6 +104,7 @@ public:
 
 private:
     void note(int option, std::string typed, bool joined = false);
+    [[gnu::noinline]] bool refuse_number(int option, std::string_view part, std::string_view text, bool overflow);
 
     Answers answers_;
     CaseRecord* record_;

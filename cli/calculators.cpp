@@ -51,9 +51,14 @@ bool coordinate(CaseReader& r, int option, std::string_view part, std::string_vi
 bool point(CaseReader& r, int option, float& x, float& y) {
     if (!r.given(option)) return r.missing(option, {});
     const std::string_view text = r.text(option);
-    const std::size_t comma = text.find(',');
-    if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos)
-        return r.refuse(option, CaseReader::quoted(text).append(" is not X,Y"));
+    // The one comma, looked for byte by byte: a point is a few of them.
+    std::size_t comma = std::string_view::npos;
+    std::size_t commas = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != ',') continue;
+        if (commas++ == 0) comma = i;
+    }
+    if (commas != 1) return r.refuse(option, CaseReader::quoted(text).append(" is not X,Y"));
     return coordinate(r, option, "X", text.substr(0, comma), x) &&
            coordinate(r, option, "Y", text.substr(comma + 1), y);
 }

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "csv.hpp"
+#include "numtext.hpp"
 
 namespace orbitry::cli {
 
@@ -30,10 +31,6 @@ char* put(char* to, std::string_view s) {
     return to;
 }
 
-char* put_integer(char* to, std::int64_t v) {
-    // At most 20 characters: a sign and 19 digits.
-    return std::to_chars(to, to + 20, v).ptr;
-}
 
 // A figure's text of at most 16 bytes, copied as one block: the figure's
 // own storage holds more than that, and the output's room is far larger.
@@ -42,6 +39,15 @@ char* put_short_figure(char* to, const calc::Figure& fig) {
     if (text.size() > 16) return put(to, text);
     std::memcpy(to, text.data(), 16);
     return to + text.size();
+}
+
+// A whole number's digits from its text through a mask, without the commas.
+char* put_without_commas(char* to, std::string_view text) {
+    for (char c : text) {
+        *to = c;
+        to += c != ',' ? 1 : 0;
+    }
+    return to;
 }
 
 // A number's text as printed, in a CSV field: digits, signs, points, commas
@@ -138,7 +144,7 @@ char* put_plain(char* to, calc::PlainKind kind, double value) {
     const bool whole = magnitude < kInt64Limit &&
                        static_cast<double>(static_cast<std::int64_t>(value)) == value;
     if (whole && (magnitude < kExactFloats || kind == calc::PlainKind::whole))
-        return put_integer(to, static_cast<std::int64_t>(value));
+        return kit::put_integer(to, static_cast<std::int64_t>(value));
     if (kind == calc::PlainKind::single) return put_shortest(to, static_cast<float>(value));
     return put_shortest(to, value);
 }
@@ -287,6 +293,8 @@ char* CaseWriter::write_csv(char* to, std::span<const std::string_view> carried,
             to = put_number_field(to, fig, sep);
         } else if (c.text) {
             to = put_csv_field(to, fig.text(), sep);
+        } else if (fig.plain_in_grouped_text) {
+            to = put_without_commas(to, fig.text());
         } else {
             to = put_plain(to, c.kind, fig.value);
         }
@@ -325,6 +333,8 @@ char* CaseWriter::write_json(char* to, std::span<const std::string_view> carried
             to = put_json_string(to, fig.text());
         } else if (fig.text_is_plain) {
             to = put(to, fig.text());
+        } else if (fig.plain_in_grouped_text) {
+            to = put_without_commas(to, fig.text());
         } else {
             to = put_plain(to, f.kind, fig.value);
         }

@@ -235,7 +235,8 @@ int Sheet::answer() {
         const CsvReader::Status status = reader_.next();
         if (status == CsvReader::Status::end) break;
         if (status == CsvReader::Status::read_error) return cannot_read();
-        std::optional<std::string> refused = bad_record(status);
+        std::optional<std::string> refused;
+        if (status != CsvReader::Status::record) refused = bad_record(status);
         const auto fields = reader_.fields();
         if (!refused && fields.size() == 1 && fields[0].empty()) continue;  // an empty line
         if (!refused) refused = row_refusal(fields, rows);

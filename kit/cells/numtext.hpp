@@ -27,5 +27,8 @@ inline constexpr std::size_t kMaskTextExtra = 8;
 char* put_number_text(char* to, float value);
 char* put_number_text(char* to, std::int64_t value);
 char* put_mask_text(char* to, std::string_view mask, double value);
+// An integer's digits, with "-" before a negative one and no sign position:
+// at most 20 bytes.
+char* put_integer(char* to, std::int64_t value);
 
 }  // namespace orbitry::kit
