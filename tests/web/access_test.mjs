@@ -9,26 +9,16 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
-import { test, before, after } from 'node:test';
-import { PHONE, PHONE_LANDSCAPE, TAX, launch, menuShown, serve } from './browser.mjs';
+import { test } from 'node:test';
+import { PHONE, PHONE_LANDSCAPE, TAX, menuShown, servedWithBrowser } from './browser.mjs';
 import { cellPoint, expectSameAsScripted, perform } from './steps.mjs';
 import { decodePng } from './png.mjs';
 
 const site = process.argv[process.argv.indexOf('--site') + 1];
 const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-let browser;
-let server;
-
-before(async () => {
-  server = await serve(site);
-  browser = await launch();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+// The site served and one browser for this file's tests.
+const rig = servedWithBrowser(site);
 
 const PHONE_SMALL = { width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const DESKTOP = { width: 1366, height: 657 };
@@ -37,9 +27,9 @@ const TAX_RESULT = [...GOVERNMENT, 'key:Down', 'key:Down', 'key:Down', 'key:Down
 const QUESTION = [...TAX_RESULT, 'key:Space'];
 
 async function openMenu(viewport) {
-  const page = await browser.newPage();
+  const page = await rig.browser.newPage();
   if (viewport) await page.setViewport(viewport);
-  await page.goto(`${server.url}/index.html`);
+  await page.goto(`${rig.server.url}/index.html`);
   await page.waitForFunction(menuShown, { timeout: 20000 });
   return page;
 }

@@ -4,6 +4,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
 import { perform } from './steps.mjs';
 
@@ -33,6 +34,21 @@ const TYPES = {
 // every connection it has open, as a network that has gone; while
 // server.silent is set it takes requests and never answers them, as a
 // captive portal or a dead cafe network does.
+// A test file's rig: the site served and one browser, started before the
+// file's tests and closed after them (rig.server, rig.browser).
+export function servedWithBrowser(site) {
+  const rig = {};
+  before(async () => {
+    rig.server = await serve(site);
+    rig.browser = await launch();
+  });
+  after(async () => {
+    await rig.browser?.close();
+    rig.server?.close();
+  });
+  return rig;
+}
+
 export function serve(folder) {
   const dir = path.resolve(folder);
   const sockets = new Set();

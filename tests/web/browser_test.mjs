@@ -7,10 +7,10 @@
 // node browser_test.mjs --site DIR --single HTML --dump SCRIPT_DUMP [--figures]
 // CHROMIUM names the browser (default: chromium on PATH, else /usr/bin/chromium).
 import assert from 'node:assert/strict';
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { idleCost, launch, menuShown, serve } from './browser.mjs';
+import { idleCost, menuShown, servedWithBrowser } from './browser.mjs';
 import { cellPoint, expectSameAsScripted, perform, scripted } from './steps.mjs';
 
 const option = (name) => {
@@ -20,18 +20,8 @@ const option = (name) => {
 const site = option('--site');
 const single = option('--single');
 
-let browser;
-let server;
-
-before(async () => {
-  server = await serve(site);
-  browser = await launch();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+// The site served and one browser for this file's tests.
+const rig = servedWithBrowser(site);
 
 // The FNV-1a hash of the canvas's bytes, as orbitry_script_dump hashes the
 // pixels of the scripted device's screen.
@@ -72,8 +62,8 @@ function installSeen(page) {
   });
 }
 
-async function openMenu(url = `${server.url}/index.html`, viewport = undefined) {
-  const page = await browser.newPage();
+async function openMenu(url = `${rig.server.url}/index.html`, viewport = undefined) {
+  const page = await rig.browser.newPage();
   if (viewport) await page.setViewport(viewport);
   await page.goto(url);
   await page.waitForFunction(menuShown, { timeout: 20000 });
@@ -195,7 +185,7 @@ test('the typing cursor shows where the answer goes', async () => {
 
 test('pasted text types its first line', async () => {
   const page = await openMenu();
-  await browser.defaultBrowserContext().overridePermissions(server.url, ['clipboard-read', 'clipboard-write',
+  await rig.browser.defaultBrowserContext().overridePermissions(rig.server.url, ['clipboard-read', 'clipboard-write',
     'clipboard-sanitized-write']);
   const steps = ['key:Down', 'key:Down', 'key:Down', 'key:Enter'];
   await perform(page, steps);
@@ -219,7 +209,7 @@ test('a touch screen types through its own keyboard', async () => {
   for (const ch of '12') await page.keyboard.sendCharacter(ch);
   await expectSameAsScripted(page, [...steps, 'type:12']);
   // Pasted there too, only the first line is typed.
-  await browser.defaultBrowserContext().overridePermissions(server.url, ['clipboard-read', 'clipboard-write',
+  await rig.browser.defaultBrowserContext().overridePermissions(rig.server.url, ['clipboard-read', 'clipboard-write',
     'clipboard-sanitized-write']);
   await page.evaluate(() => navigator.clipboard.writeText('3\n4'));
   await page.keyboard.down('Control');
@@ -230,7 +220,7 @@ test('a touch screen types through its own keyboard', async () => {
 });
 
 test('the error tones are heard as 1000, 1500 and 500 Hz for 1, 2 and 1 ticks', async () => {
-  const page = await browser.newPage();
+  const page = await rig.browser.newPage();
   // Notes every oscillator the page starts, with its times on the audio clock.
   await page.evaluateOnNewDocument(() => {
     window.heard = [];
@@ -246,7 +236,7 @@ test('the error tones are heard as 1000, 1500 and 500 Hz for 1, 2 and 1 ticks', 
       return stop.call(this, when);
     };
   });
-  await page.goto(`${server.url}/index.html`);
+  await page.goto(`${rig.server.url}/index.html`);
   await page.waitForFunction(menuShown);
   await perform(page, ['type:z']);  // no menu item starts with z
   await page.waitForFunction(() => window.heard.length === 3 && window.heard[2].stop !== undefined);
@@ -414,8 +404,8 @@ test('the single-file page opens from file://', async () => {
 });
 
 test('idle cost: the waiting menu costs about what a blank page costs', async () => {
-  const blank = await idleCost(browser, `${server.url}/blank.html`, null, 3);
-  const menu = await idleCost(browser, `${server.url}/index.html`, menuShown, 3);
+  const blank = await idleCost(rig.browser, `${rig.server.url}/blank.html`, null, 3);
+  const menu = await idleCost(rig.browser, `${rig.server.url}/index.html`, menuShown, 3);
   console.log(`# idle main-thread time: blank page ${(blank * 100).toFixed(3)} %, menu ${(menu * 100).toFixed(3)} %`);
   assert.ok(menu < blank + 0.02, `menu ${menu} against blank ${blank}: the waiting page must not busy the CPU`);
 });

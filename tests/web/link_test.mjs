@@ -10,30 +10,20 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { test, before, after } from 'node:test';
-import { launch, menuShown, serve } from './browser.mjs';
+import { test } from 'node:test';
+import { menuShown, servedWithBrowser } from './browser.mjs';
 
 const site = process.argv[process.argv.indexOf('--site') + 1];
 const orbitry = process.argv[process.argv.indexOf('--orbitry') + 1];
 
-let browser;
-let server;
-
-before(async () => {
-  server = await serve(site);
-  browser = await launch();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+// The site served and one browser for this file's tests.
+const rig = servedWithBrowser(site);
 
 const cli = (args) => execFileSync(orbitry, args, { encoding: 'utf8' });
 
 // The page at url, once its case has been played or stopped.
 async function opened(url) {
-  const page = await browser.newPage();
+  const page = await rig.browser.newPage();
   await page.goto(url);
   await page.waitForFunction(() => ['played', 'stopped', 'none'].includes(window.orbitry?.case) &&
     window.orbitry.waiting, { timeout: 30000, polling: 100 });
@@ -62,7 +52,7 @@ test('a link for each calculator plays its case to the result window the command
       '--torpedo-choice', 'Gamma Bombs', '--torpedoes', '12'],
   ];
   for (const args of cases) {
-    const link = cli([...args, '--link', `${server.url}/index.html`]).trim();
+    const link = cli([...args, '--link', `${rig.server.url}/index.html`]).trim();
     const page = await opened(link);
     assert.equal(await page.evaluate(() => window.orbitry.case), 'played', link);
     assert.equal(await notice(page), null, link);
@@ -90,7 +80,7 @@ test('a fragment that cannot be played leaves the main menu untouched, with one 
     ['#defense?outposts=1&base-defenses=1&base-fighters=x', /base-fighters "x" is not a number/],
   ];
   for (const [fragment, why] of cases) {
-    const page = await opened(`${server.url}/index.html${fragment}`);
+    const page = await opened(`${rig.server.url}/index.html${fragment}`);
     assert.equal(await page.evaluate(() => window.orbitry.case), 'stopped', fragment);
     const text = await notice(page);
     assert.match(text, why, fragment);
@@ -108,7 +98,7 @@ test('a fragment that cannot be played leaves the main menu untouched, with one 
 
 test('an answer the screen asks again stops the play where it stands, with the notice', async () => {
   // A warp of 0 between two different planets is asked again.
-  const page = await opened(`${server.url}/index.html#distance?from=0,0&to=3,4&warp=0`);
+  const page = await opened(`${rig.server.url}/index.html#distance?from=0,0&to=3,4&warp=0`);
   assert.equal(await page.evaluate(() => window.orbitry.case), 'stopped');
   assert.match(await notice(page), /the screen asks again for an answer it did not take/);
   const focus = await page.evaluate(() => window.orbitry.description().focus);

@@ -15,32 +15,22 @@ import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import zlib from 'node:zlib';
-import { test, before, after } from 'node:test';
-import { ABOUT, PHONE, PHONE_LANDSCAPE, SIZES, countDrawsAndTimers, launch, menuShown, serve, TAX, watchPaste, zoomed } from './browser.mjs';
+import { test } from 'node:test';
+import { ABOUT, PHONE, PHONE_LANDSCAPE, SIZES, TAX, countDrawsAndTimers, menuShown, serve, servedWithBrowser, watchPaste, zoomed } from './browser.mjs';
 import { expectSameAsScripted, perform } from './steps.mjs';
 import { decodePng } from './png.mjs';
 
 const site = process.argv[process.argv.indexOf('--site') + 1];
 
-let browser;
-let server;
-
-before(async () => {
-  server = await serve(site);
-  browser = await launch();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+// The site served and one browser for this file's tests.
+const rig = servedWithBrowser(site);
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const XY_RESULT = ['key:Down', 'key:Down', 'key:Down', 'key:Enter', 'type:0', 'key:Enter', 'type:0', 'key:Enter',
   'type:100', 'key:Enter', 'type:0', 'key:Enter', 'type:9', 'key:Enter', 'type:n', 'key:Enter'];
 
-async function openMenu(viewport, url = `${server.url}/index.html`) {
-  const page = await browser.newPage();
+async function openMenu(viewport, url = `${rig.server.url}/index.html`) {
+  const page = await rig.browser.newPage();
   if (viewport) await page.setViewport(viewport);
   await page.goto(url);
   await page.waitForFunction(menuShown, { timeout: 20000 });
@@ -233,7 +223,7 @@ test('the accessibility tree holds the rows, and the live region says what a key
 });
 
 test('select-all and copy, and the Copy screen control, give the 25 rows as text', async () => {
-  await browser.defaultBrowserContext().overridePermissions(server.url, ['clipboard-read', 'clipboard-write',
+  await rig.browser.defaultBrowserContext().overridePermissions(rig.server.url, ['clipboard-read', 'clipboard-write',
     'clipboard-sanitized-write']);
   const page = await openMenu();
   await perform(page, XY_RESULT);
@@ -354,7 +344,7 @@ test('each way of failing to start says what went wrong and what to do, and Retr
   ];
   for (const [what, breakIt, said, mend] of cases) {
     const copy = await siteCopy(breakIt);
-    const page = await browser.newPage();
+    const page = await rig.browser.newPage();
     await page.goto(`${copy.url}/index.html`);
     await page.waitForFunction(() => { const n = document.getElementById('notice'); return !n.hidden && !/Loading/.test(n.textContent); });
     const n = await noticeOf(page);
@@ -368,7 +358,7 @@ test('each way of failing to start says what went wrong and what to do, and Retr
   }
   // Blocked on its way (a network that fails it), then let through.
   const copy = await siteCopy();
-  const page = await browser.newPage();
+  const page = await rig.browser.newPage();
   await page.setRequestInterception(true);
   let block = true;
   page.on('request', (r) => (block && r.url().endsWith('/orbitry.wasm') ? r.abort('blockedbyclient') : r.continue()));
@@ -381,14 +371,14 @@ test('each way of failing to start says what went wrong and what to do, and Retr
   await page.close();
   copy.close();
   // A browser without WebAssembly.
-  const old = await browser.newPage();
+  const old = await rig.browser.newPage();
   await old.evaluateOnNewDocument(() => { delete window.WebAssembly; });
-  await old.goto(`${server.url}/index.html`);
+  await old.goto(`${rig.server.url}/index.html`);
   await old.waitForFunction(() => !document.getElementById('notice').hidden && /WebAssembly/.test(document.getElementById('notice-text').textContent));
   assert.match((await noticeOf(old)).text, /this browser does not run WebAssembly\. Open the page in a current browser/);
   await old.close();
   // The folder's page from a file points to the one file that works there.
-  const file = await browser.newPage();
+  const file = await rig.browser.newPage();
   await file.goto(pathToFileURL(path.resolve(site, 'index.html')).href);
   await file.waitForFunction(() => !document.getElementById('notice-link').hidden);
   const link = await file.$eval('#notice-link', (a) => a.href);
@@ -408,7 +398,7 @@ test('from a host that compresses nothing the program comes as its gzip copy, or
   ];
   for (const [what, change, asked] of cases) {
     const copy = await siteCopy(change);
-    const page = await browser.newPage();
+    const page = await rig.browser.newPage();
     const seen = [];
     page.on('request', (r) => {
       const name = r.url().slice(copy.url.length + 1);
@@ -424,7 +414,7 @@ test('from a host that compresses nothing the program comes as its gzip copy, or
 });
 
 test('while the program loads a notice says so, and keys typed meanwhile reach it when it starts', async () => {
-  const page = await browser.newPage();
+  const page = await rig.browser.newPage();
   await page.setRequestInterception(true);
   page.on('request', (r) => {
     if (r.url().endsWith('/orbitry.wasm')) setTimeout(() => r.continue(), 1500);
@@ -446,7 +436,7 @@ test('while the program loads a notice says so, and keys typed meanwhile reach i
 // --- a long paste --------------------------------------------------------------------------
 
 test('a paste of ten million characters types what the line takes, the page reading only the head of it', async () => {
-  await browser.defaultBrowserContext().overridePermissions(server.url, ['clipboard-read', 'clipboard-write',
+  await rig.browser.defaultBrowserContext().overridePermissions(rig.server.url, ['clipboard-read', 'clipboard-write',
     'clipboard-sanitized-write']);
   const page = await openMenu();
   await perform(page, TAX);
@@ -493,9 +483,9 @@ test('a paste of ten million characters types what the line takes, the page read
 // the page's, the compositor running their animations.
 test('a blinking prompt and the About screen left alone draw nothing and set no timer', async () => {
   for (const [name, steps] of [['prompt', TAX], ['About', ABOUT]]) {
-    const page = await browser.newPage();
+    const page = await rig.browser.newPage();
     await countDrawsAndTimers(page);
-    await page.goto(`${server.url}/index.html`);
+    await page.goto(`${rig.server.url}/index.html`);
     await page.waitForFunction(menuShown, { timeout: 20000 });
     await perform(page, steps);
     await page.waitForFunction(() => window.orbitry.waiting, { polling: 'raf' });
@@ -515,7 +505,7 @@ test('a blinking prompt and the About screen left alone draw nothing and set no 
 });
 
 test('nothing is drawn and no timer runs while the page is hidden; shown again it goes on in order', async () => {
-  const page = await browser.newPage();
+  const page = await rig.browser.newPage();
   await countDrawsAndTimers(page);
   await page.evaluateOnNewDocument(() => {
     // The page's AudioContext, to see it suspended when no tone is due.
@@ -526,9 +516,9 @@ test('nothing is drawn and no timer runs while the page is hidden; shown again i
     };
   });
   // Hidden during the title's animation, then shown.
-  await page.goto(`${server.url}/index.html`);
+  await page.goto(`${rig.server.url}/index.html`);
   await page.waitForFunction(() => window.orbitry?.state === 'running');
-  const other = await browser.newPage();
+  const other = await rig.browser.newPage();
   await other.bringToFront();
   await sleep(100);
   const hiddenAt = await page.evaluate(() => [document.visibilityState, window.orbitry.frames]);
@@ -574,8 +564,8 @@ test('under its strict security policy the page and the single file start and ta
   const html = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
   assert.ok(!/<script(?![^>]*\bsrc=)[^>]*>/.test(html), 'no inline script');
   assert.ok(!/\son[a-z]+=/.test(html) && !/\sstyle=/.test(html), 'no inline handler or style');
-  for (const url of [`${server.url}/index.html`, pathToFileURL(path.resolve(site, 'orbitry.html')).href]) {
-    const page = await browser.newPage();
+  for (const url of [`${rig.server.url}/index.html`, pathToFileURL(path.resolve(site, 'orbitry.html')).href]) {
+    const page = await rig.browser.newPage();
     const log = await watchPolicy(page);
     await page.goto(url);
     await page.waitForFunction(menuShown, { timeout: 20000 });
@@ -592,14 +582,14 @@ test('under its strict security policy the page and the single file start and ta
 
 test('nothing moves from navigation to the menu: no layout shift, with or without the key bar', async () => {
   for (const viewport of [{ width: 1366, height: 657 }, PHONE, { width: 1000, height: 700, deviceScaleFactor: 1.75 }]) {
-    const page = await browser.newPage();
+    const page = await rig.browser.newPage();
     await page.setViewport(viewport);
     await page.evaluateOnNewDocument(() => {
       window.shifts = [];
       new PerformanceObserver((list) => window.shifts.push(...list.getEntries().map((e) => e.value)))
         .observe({ type: 'layout-shift', buffered: true });
     });
-    await page.goto(`${server.url}/index.html`);
+    await page.goto(`${rig.server.url}/index.html`);
     await page.waitForFunction(menuShown, { timeout: 20000 });
     await sleep(300);
     assert.deepEqual(await page.evaluate(() => window.shifts), [], JSON.stringify(viewport));
@@ -610,9 +600,9 @@ test('nothing moves from navigation to the menu: no layout shift, with or withou
 test('asked for less motion, blinking cells and the cursor are shown steady', async () => {
   // The About screen's blinking suns, and a prompt's cursor.
   for (const steps of [ABOUT, TAX]) {
-    const page = await browser.newPage();
+    const page = await rig.browser.newPage();
     await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
-    await page.goto(`${server.url}/index.html`);
+    await page.goto(`${rig.server.url}/index.html`);
     await page.waitForFunction(menuShown, { timeout: 20000 });
     await perform(page, steps);
     await page.waitForFunction(() => window.orbitry.waiting, { polling: 'raf' });
@@ -665,9 +655,9 @@ test('the screen shows only the program\'s sixteen colours at every pixel ratio,
     { width: 300, height: 200, deviceScaleFactor: 2 },
   ];
   for (const viewport of views) {
-    const page = await browser.newPage();
+    const page = await rig.browser.newPage();
     await page.setViewport(viewport);
-    await page.goto(`${server.url}/index.html`);
+    await page.goto(`${rig.server.url}/index.html`);
     await page.waitForFunction(menuShown, { timeout: 20000 });
     await perform(page, ABOUT);  // text in many colours, the shaded frame, blinking suns
     await page.waitForFunction(() => window.orbitry.waiting, { polling: 'raf' });

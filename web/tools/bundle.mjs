@@ -40,9 +40,9 @@ function parse(file) {
   const exports = [];  // [outside name, inside name]
   const cuts = [];     // [start, end, replacement]
   const from = (node) => {
-    const spec = node.source.value;
-    if (!spec.startsWith('./') && !spec.startsWith('../')) fail(file, node, `imports ${spec}, not a file of the page`);
-    return path.resolve(path.dirname(file), spec);
+    const source = node.source.value;
+    if (!source.startsWith('./') && !source.startsWith('../')) fail(file, node, `imports ${source}, not a file of the page`);
+    return path.resolve(path.dirname(file), source);
   };
   for (const node of tree.body) {
     if (node.type === 'ImportDeclaration') {
