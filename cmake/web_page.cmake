@@ -17,43 +17,39 @@ endif()
 set(tree ${CMAKE_BINARY_DIR}/page-tree)
 set(ORBITRY_PAGE_CONSTANTS ${tree}/web/page/constants.js)
 
-add_executable(orbitry_page_constants ${PROJECT_SOURCE_DIR}/web/tools/page_constants.cpp)
-target_link_libraries(orbitry_page_constants PRIVATE orbitry_flags orbitry_cells orbitry_device_common)
-target_include_directories(orbitry_page_constants PRIVATE ${PROJECT_SOURCE_DIR}/devices/web)
-
 find_program(ORBITRY_NODE NAMES node nodejs)
 if(ORBITRY_EDITION STREQUAL "web" AND NOT ORBITRY_NODE)
   message(FATAL_ERROR "The web edition's page is made by node (Debian package nodejs), which em++ needs as well")
 endif()
-if(ORBITRY_EDITION STREQUAL "web")
-  # Run by node at build time: its wasm inside, for node's fetch takes no file path.
-  target_link_options(orbitry_page_constants PRIVATE -sSINGLE_FILE=1 -sENVIRONMENT=node)
-  set(run_constants ${ORBITRY_NODE} $<TARGET_FILE:orbitry_page_constants>)
-else()
-  set(run_constants $<TARGET_FILE:orbitry_page_constants>)
-endif()
-add_custom_command(OUTPUT ${ORBITRY_PAGE_CONSTANTS}
-  COMMAND ${CMAKE_COMMAND} "-DCOMMAND=${run_constants}" -DOUT=${ORBITRY_PAGE_CONSTANTS}
-    -P ${PROJECT_SOURCE_DIR}/cmake/run_to_file.cmake
-  DEPENDS orbitry_page_constants ${PROJECT_SOURCE_DIR}/cmake/run_to_file.cmake
-  COMMENT "The page's constants, from the program's headers" VERBATIM)
+
+# page_printer(TARGET SOURCE OUT COMMENT LIBRARY...): the program SOURCE,
+# linked with the libraries, run at build time to print the page's file OUT.
+# In the web edition it is a wasm that node runs (its wasm inside, for
+# node's fetch takes no file path).
+function(page_printer target source out comment)
+  add_executable(${target} ${PROJECT_SOURCE_DIR}/web/tools/${source})
+  target_link_libraries(${target} PRIVATE ${ARGN})
+  if(ORBITRY_EDITION STREQUAL "web")
+    target_link_options(${target} PRIVATE -sSINGLE_FILE=1 -sENVIRONMENT=node)
+    set(run ${ORBITRY_NODE} $<TARGET_FILE:${target}>)
+  else()
+    set(run $<TARGET_FILE:${target}>)
+  endif()
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} "-DCOMMAND=${run}" -DOUT=${out} -P ${PROJECT_SOURCE_DIR}/cmake/run_to_file.cmake
+    DEPENDS ${target} ${PROJECT_SOURCE_DIR}/cmake/run_to_file.cmake
+    COMMENT "${comment}" VERBATIM)
+endfunction()
+
+page_printer(orbitry_page_constants page_constants.cpp ${ORBITRY_PAGE_CONSTANTS}
+  "The page's constants, from the program's headers" orbitry_flags orbitry_cells orbitry_device_common)
+target_include_directories(orbitry_page_constants PRIVATE ${PROJECT_SOURCE_DIR}/devices/web)
 
 # What the page reads a case's link by (web/page/cases.js), printed from the
-# command line's declaration and the calculators' rules by orbitry_case_constants.
+# command line's declaration and the calculators' rules.
 set(ORBITRY_CASE_CONSTANTS ${tree}/web/page/cases.js)
-add_executable(orbitry_case_constants ${PROJECT_SOURCE_DIR}/web/tools/case_constants.cpp)
-target_link_libraries(orbitry_case_constants PRIVATE orbitry_cli orbitry_shell)
-if(EMSCRIPTEN)
-  target_link_options(orbitry_case_constants PRIVATE -sSINGLE_FILE=1 -sENVIRONMENT=node)
-  set(run_cases ${ORBITRY_NODE} $<TARGET_FILE:orbitry_case_constants>)
-else()
-  set(run_cases $<TARGET_FILE:orbitry_case_constants>)
-endif()
-add_custom_command(OUTPUT ${ORBITRY_CASE_CONSTANTS}
-  COMMAND ${CMAKE_COMMAND} "-DCOMMAND=${run_cases}" -DOUT=${ORBITRY_CASE_CONSTANTS}
-    -P ${PROJECT_SOURCE_DIR}/cmake/run_to_file.cmake
-  DEPENDS orbitry_case_constants ${PROJECT_SOURCE_DIR}/cmake/run_to_file.cmake
-  COMMENT "The page's cases, from the command line's declaration" VERBATIM)
+page_printer(orbitry_case_constants case_constants.cpp ${ORBITRY_CASE_CONSTANTS}
+  "The page's cases, from the command line's declaration" orbitry_cli orbitry_shell)
 
 file(GLOB page_files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
   ${PROJECT_SOURCE_DIR}/web/page/*.js ${PROJECT_SOURCE_DIR}/web/page/package.json
