@@ -8,7 +8,19 @@
 # em++'s link step runs node, which must find the JavaScript packages Debian
 # keeps in /usr/share/nodejs.
 add_compile_options(-fexceptions -flto)
-add_link_options(-fexceptions -flto -sMALLOC=emmalloc)
+add_link_options(-fexceptions -flto -sMALLOC=emmalloc -sWASM_BIGINT)
+# The program catches in one place, where a run ends (kit/console/edition.cpp:
+# run_program and the failure's words); only those two functions get code to
+# catch, so a throw anywhere unwinds straight to them. That is a fifth of the
+# wasm: every other call that may throw would otherwise go out to JavaScript
+# and back. The names are the functions' linker names; a catch anywhere else
+# in the program would catch nothing here, which tests/web/catches.cmake
+# refuses, and tests/web's failure probe shows these two still catch.
+set(ORBITRY_WEB_CATCHING
+  _ZN7orbitry3kit11run_programERKNSt3__28functionIFRNS0_6DeviceEvEEERKNS2_IFvvEEERKNS2_IFiRNS0_7ConsoleEEEE
+  _ZN7orbitry3kit15failure_messageEv)
+list(JOIN ORBITRY_WEB_CATCHING "," catching)
+add_link_options("-sEXCEPTION_CATCHING_ALLOWED=[${catching}]")
 foreach(flags CMAKE_CXX_FLAGS_RELEASE CMAKE_CXX_FLAGS_MINSIZEREL)
   string(REGEX REPLACE "-O[0-9sz]" "-Oz" ${flags} "${${flags}}")
 endforeach()

@@ -29,6 +29,16 @@ endif()
 set(ORBITRY_WEB_BUILD "" CACHE PATH "The web edition's build folder, for the browser tests (the web preset's)")
 set(ORBITRY_WINDOWS_BUILD "" CACHE PATH "The Windows edition's build folder, for the wine tests (the windows preset's)")
 
+# Where the web edition catches (tests/web/catches.cmake).
+add_test(NAME web_catches COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -P ${PROJECT_SOURCE_DIR}/tests/web/catches.cmake)
+set_tests_properties(web_catches PROPERTIES LABELS unit)
+# How a run fails in the web edition's wasm, under the page's loader: the
+# failure's words, and the next run after it (node, no browser).
+if(ORBITRY_NODE)
+  add_test(NAME web_failures COMMAND ${ORBITRY_NODE} ${PROJECT_SOURCE_DIR}/tests/web/failure_probe.mjs "${ORBITRY_WEB_BUILD}")
+  set_tests_properties(web_failures PROPERTIES LABELS web SKIP_RETURN_CODE 77)
+endif()
+
 # Headless chromium drives the page (tests/web/run.sh): web_screens
 # compares its screens with the scripted device's, web_app tests it as a
 # web app, web_access for a phone held upright, a screen reader and a

@@ -4,8 +4,8 @@
 // manifest and the touch icon are left out (a page from a file is not
 // installed) and the favicon is written in as a data: URL. Its security
 // policy names each script and the stylesheet by its hash, and lets in
-// nothing else but the data: URLs the file holds (the favicon, and the
-// wasm, which the program reads from one). Framing is a header's to forbid:
+// nothing else but the favicon's data: URL (the program's loader holds the
+// wasm as text and compiles it from there). Framing is a header's to forbid:
 // a browser ignores frame-ancestors in a page's own policy, and says so as
 // an error.
 //
@@ -45,7 +45,7 @@ const hash = (text) => `'sha256-${crypto.createHash('sha256').update(text, 'utf8
 const style = `\n${css}`;
 const scriptsIn = [`\n${parts.early}`, `\n${parts.program}`, `\n${parts.page}`];
 const policy = ["default-src 'none'", `script-src ${scriptsIn.map(hash).join(' ')} 'wasm-unsafe-eval'`,
-  `style-src ${hash(style)}`, 'img-src data:', 'connect-src data:', "object-src 'none'", "base-uri 'none'"].join('; ');
+  `style-src ${hash(style)}`, 'img-src data:', "object-src 'none'", "base-uri 'none'"].join('; ');
 
 splice('<meta http-equiv="Content-Security-Policy"', '>', `<meta http-equiv="Content-Security-Policy" content="${policy}">`);
 splice('<link rel="manifest"', '>\n', '');
