@@ -7,7 +7,10 @@
 # program and its libraries, and emscripten's small allocator.
 # em++'s link step runs node, which must find the JavaScript packages Debian
 # keeps in /usr/share/nodejs.
-add_compile_options(-fexceptions -flto)
+# The program asks no type of an object at run time (no dynamic_cast or
+# typeid), so the wasm carries no type information but what exceptions
+# need.
+add_compile_options(-fexceptions -flto -fno-rtti)
 add_link_options(-fexceptions -flto -sMALLOC=emmalloc -sWASM_BIGINT)
 # The program catches in one place, where a run ends (kit/console/edition.cpp:
 # run_program and the failure's words); only those two functions get code to

@@ -7,9 +7,8 @@
 //
 // The wasm is emscripten's link of the program. What it imports, and the
 // names its exports go by, come from that link: web/tools/loader.mjs writes
-// them in below as LINK (and, for the single file, the wasm itself as
-// WASM) and refuses a program that imports anything this file does not
-// provide. The functions the program's C++ writes in JavaScript (EM_JS,
+// them in below (IMPORTS, LINK; for the single file the wasm itself, WASM)
+// and refuses a program that imports anything this file does not provide. The functions the program's C++ writes in JavaScript (EM_JS,
 // devices/web/emscripten_host.cpp: page_show, page_wait, ...) are copied
 // in from the same link at BRIDGE; they see Module, HEAPU8, HEAP32,
 // UTF8ToString and Asyncify here as they would in emscripten's own loader.
@@ -172,7 +171,7 @@ var createOrbitry = (() => {
     };
     // Each call into the wasm, so that the stack's unwinding stops once it
     // has returned from the outermost.
-    function instrumented(name, f) {
+    function instrumented(f) {
       const call = (...args) => {
         calls.push(call);
         try {
@@ -191,122 +190,114 @@ var createOrbitry = (() => {
     // --- what the wasm imports ------------------------------------------------------------
 
     const printed = { 1: [], 2: [] };
-    const library = {
-      ___cxa_allocate_exception: (size) => ex._malloc(size + 16) + 16,
-      ___cxa_throw(thrown, type, destructor) {
-        const at = header(thrown);
-        HEAP32[at >> 2] = 0;
-        HEAP32[(at + 4) >> 2] = type;
-        HEAP32[(at + 8) >> 2] = destructor;
-        HEAP8[at + 12] = 0;
-        HEAP8[at + 13] = 0;
-        thrownLast = thrown;
-        throw thrown;
-      },
-      ___cxa_begin_catch(record) {
-        const thrown = HEAP32[record >> 2];
-        const at = header(thrown);
-        HEAP8[at + 12] = 1;
-        HEAP8[at + 13] = 0;
+    const ___cxa_allocate_exception = (size) => ex._malloc(size + 16) + 16;
+    function ___cxa_throw(thrown, type, destructor) {
+      const at = header(thrown);
+      HEAP32[at >> 2] = 0;
+      HEAP32[(at + 4) >> 2] = type;
+      HEAP32[(at + 8) >> 2] = destructor;
+      HEAP8[at + 12] = 0;
+      HEAP8[at + 13] = 0;
+      thrownLast = thrown;
+      throw thrown;
+    }
+    function ___cxa_begin_catch(record) {
+      const thrown = HEAP32[record >> 2];
+      const at = header(thrown);
+      HEAP8[at + 12] = 1;
+      HEAP8[at + 13] = 0;
+      caught.push(record);
+      HEAP32[at >> 2]++;
+      if (ex.___cxa_is_pointer_type(typeOf(thrown))) return HEAP32[thrown >> 2];
+      return HEAP32[(record + 4) >> 2] || thrown;
+    }
+    function ___cxa_end_catch() {
+      ex._setThrew(0, 0);
+      const record = caught.pop();
+      release(HEAP32[record >> 2]);
+      ex._free(record);
+      thrownLast = 0;
+    }
+    function ___cxa_rethrow() {
+      const record = caught.pop();
+      if (!record) throw new WebAssembly.RuntimeError('Aborted(no exception to throw)');
+      const thrown = HEAP32[record >> 2];
+      const at = header(thrown);
+      if (!HEAP8[at + 13]) {
         caught.push(record);
-        HEAP32[at >> 2]++;
-        if (ex.___cxa_is_pointer_type(typeOf(thrown))) return HEAP32[thrown >> 2];
-        return HEAP32[(record + 4) >> 2] || thrown;
-      },
-      ___cxa_end_catch() {
-        ex._setThrew(0, 0);
-        const record = caught.pop();
-        release(HEAP32[record >> 2]);
+        HEAP8[at + 13] = 1;
+        HEAP8[at + 12] = 0;
+      } else {
         ex._free(record);
-        thrownLast = 0;
-      },
-      ___cxa_rethrow() {
-        const record = caught.pop();
-        if (!record) throw new WebAssembly.RuntimeError('Aborted(no exception to throw)');
-        const thrown = HEAP32[record >> 2];
-        const at = header(thrown);
-        if (!HEAP8[at + 13]) {
-          caught.push(record);
-          HEAP8[at + 13] = 1;
-          HEAP8[at + 12] = 0;
-        } else {
-          ex._free(record);
-        }
-        thrownLast = thrown;
-        throw thrown;
-      },
-      ___resumeException(record) {
-        const thrown = HEAP32[record >> 2];
-        if (!thrownLast) thrownLast = thrown;
-        ex._free(record);
-        throw thrown;
-      },
-      ___cxa_free_exception: (thrown) => ex._free(header(thrown)),
-      _llvm_eh_typeid_for: (type) => type,
-      _getTempRet0: () => tempRet0,
-      _abort() {
-        throw new WebAssembly.RuntimeError('Aborted()');
-      },
-      _emscripten_get_now: () => performance.now(),
-      // The heap grows by a fifth or to what is asked, whichever is more,
-      // in 64 KiB pages, up to 2 GiB.
-      _emscripten_resize_heap(asked) {
-        asked >>>= 0;
-        const most = 2 ** 31;
-        if (asked > most) return 0;
-        const size = Math.min(most, Math.ceil(Math.max(asked, HEAPU8.length * 1.2) / 65536) * 65536);
-        try {
-          memory.grow((size - memory.buffer.byteLength) / 65536);
-        } catch {
-          return 0;
-        }
-        views();
-        return 1;
-      },
-      // Standard output and error, a line at a time, to config.print and
-      // config.printErr (or the console).
-      _fd_write(fd, iov, count, written) {
-        let total = 0;
-        for (let i = 0; i < count; i++) {
-          const at = HEAP32[(iov + 8 * i) >> 2];
-          const length = HEAP32[(iov + 8 * i + 4) >> 2];
-          for (const byte of HEAPU8.subarray(at, at + length)) {
-            const line = printed[fd === 1 ? 1 : 2];
-            if (byte !== 10) {
-              line.push(byte);
-              continue;
-            }
-            const text = decoder.decode(new Uint8Array(line.splice(0)));
-            if (fd === 1) (Module.print || console.log)(text);
-            else (Module.printErr || console.warn)(text);
-          }
-          total += length;
-        }
-        HEAP32[written >> 2] = total;
+      }
+      thrownLast = thrown;
+      throw thrown;
+    }
+    function ___resumeException(record) {
+      const thrown = HEAP32[record >> 2];
+      if (!thrownLast) thrownLast = thrown;
+      ex._free(record);
+      throw thrown;
+    }
+    const ___cxa_free_exception = (thrown) => ex._free(header(thrown));
+    const _llvm_eh_typeid_for = (type) => type;
+    const _getTempRet0 = () => tempRet0;
+    function _abort() {
+      throw new WebAssembly.RuntimeError('Aborted()');
+    }
+    const _emscripten_get_now = () => performance.now();
+    // The heap grows by a fifth or to what is asked, whichever is more,
+    // in 64 KiB pages, up to 2 GiB.
+    function _emscripten_resize_heap(asked) {
+      asked >>>= 0;
+      const most = 2 ** 31;
+      if (asked > most) return 0;
+      const size = Math.min(most, Math.ceil(Math.max(asked, HEAPU8.length * 1.2) / 65536) * 65536);
+      try {
+        memory.grow((size - memory.buffer.byteLength) / 65536);
+      } catch {
         return 0;
-      },
-      _fd_close: () => 0,
-      _fd_seek: () => 70,  // ESPIPE: the program's output is no file
-    };
+      }
+      views();
+      return 1;
+    }
+    // Standard output and error, a line at a time, to config.print and
+    // config.printErr (or the console).
+    function _fd_write(fd, iov, count, written) {
+      let total = 0;
+      for (let i = 0; i < count; i++) {
+        const at = HEAP32[(iov + 8 * i) >> 2];
+        const length = HEAP32[(iov + 8 * i + 4) >> 2];
+        for (const byte of HEAPU8.subarray(at, at + length)) {
+          const line = printed[fd === 1 ? 1 : 2];
+          if (byte !== 10) {
+            line.push(byte);
+            continue;
+          }
+          const text = decoder.decode(new Uint8Array(line.splice(0)));
+          if (fd === 1) (Module.print || console.log)(text);
+          else (Module.printErr || console.warn)(text);
+        }
+        total += length;
+      }
+      HEAP32[written >> 2] = total;
+      return 0;
+    }
+    const _fd_close = () => 0;
+    const _fd_seek = () => 70;  // ESPIPE: the program's output is no file
 
     // /* BRIDGE */
 
-    function imports() {
-      const bridge = { /* BRIDGE NAMES */ };
-      const table = {};
-      for (const [key, name] of Object.entries(LINK.imports)) {
-        if (name.startsWith('invoke_')) table[key] = invoker(name.slice('invoke_'.length));
-        else if (name.startsWith('___cxa_find_matching_catch_')) table[key] = matchingCatch;
-        else table[key] = library[name] || bridge[name];
-      }
-      return { [LINK.module]: table };
-    }
+    // What the wasm imports, under its short names (invoke_<signature>
+    // as invoker('<signature>'), every ___cxa_find_matching_catch_<n> as
+    // matchingCatch), written in from the link.
+    const imports = () => ({ [LINK.module]: /* IMPORTS */ null });
 
     function started(instance) {
       const raw = instance.exports;
       for (const [name, key] of Object.entries(LINK.exports)) {
         const f = raw[key];
-        ex[name] = name.startsWith('_asyncify_') ? f : instrumented(name, f);
+        ex[name] = name.startsWith('_asyncify_') ? f : instrumented(f);
         if (name.startsWith('_orbitry_')) Module[name] = ex[name];
       }
       memory = raw[LINK.memory];

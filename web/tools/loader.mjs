@@ -1,11 +1,11 @@
 // Writes the program's loader (web/loader.js) for the program emscripten
-// linked: what the wasm imports under which of its short names, and the
-// names of its exports, read from the loader emscripten wrote beside it
-// (its import object and its exports, as `Module["asm"]["..."]`), go in as
-// LINK; the program's own JavaScript (its EM_JS functions, page_*) is
-// copied in at BRIDGE; with --embed, the wasm itself goes in as WASM, for
-// the single file. Stops the build, naming it, when the program imports
-// something the loader does not provide.
+// linked, from the loader emscripten wrote beside it: the wasm's imports
+// under their short names go in at IMPORTS, each the loader's function of
+// the name emscripten gives it; the names of its exports, its memory, table
+// and constructors as LINK; the program's own JavaScript (its EM_JS
+// functions, page_*) is copied in at BRIDGE; with --embed, the wasm itself
+// goes in as WASM, for the single file. Stops the build, naming it, when
+// the program imports something the loader does not provide.
 //
 // node loader.mjs [--embed WASM] LOADER.js EMSCRIPTEN.js OUT.js
 import fs from 'node:fs';
@@ -69,33 +69,43 @@ if (!link.module || !link.memory || !link.ctors || !link.exports._main || Object
   fail(`${emscriptenFile}: not the loader of an emscripten link this can read (its imports, exports, memory and constructors)`);
 }
 
-// What the loader provides: its `library` object's names, invoke_* and
-// ___cxa_find_matching_catch_* (one function for any number of types).
+// What the loader provides: the functions it declares under the names
+// emscripten gives them, invoke_* and ___cxa_find_matching_catch_* (one
+// function for any number of types).
 let source = fs.readFileSync(loaderFile, 'utf8');
 const provided = new Set();
 for (const node of nodes(acorn.parse(source, { ecmaVersion: 'latest' }))) {
-  if (node.type === 'VariableDeclarator' && node.id.name === 'library') {
-    for (const p of node.init.properties) provided.add(keyOf(p));
-  }
+  if (node.type === 'FunctionDeclaration') provided.add(node.id.name);
+  else if (node.type === 'VariableDeclarator' && node.id.type === 'Identifier') provided.add(node.id.name);
 }
 const bridge = [];
-for (const name of Object.values(link.imports)) {
-  if (provided.has(name) || /^invoke_[a-z]+$/.test(name) || /^___cxa_find_matching_catch_\d+$/.test(name)) continue;
-  // The program's own JavaScript, written with EM_JS under the page_ names.
-  if (name.startsWith('page_') && functions.has(name)) bridge.push(name);
-  else fail(`the program imports ${name}, which web/loader.js does not provide`);
-}
-for (const name of Object.values(link.imports).filter((n) => n.startsWith('invoke_'))) {
-  const signature = name.slice('invoke_'.length);
-  if (!link.exports[`dynCall_${signature}`] && !link.table) fail(`the program imports ${name} but exports neither dynCall_${signature} nor its table`);
+const table = [];
+for (const [key, name] of Object.entries(link.imports)) {
+  let value = name;
+  const signature = /^invoke_([a-z]+)$/.exec(name)?.[1];
+  if (signature) {
+    if (!link.exports[`dynCall_${signature}`] && !link.table) {
+      fail(`the program imports ${name} but exports neither dynCall_${signature} nor its table`);
+    }
+    value = `invoker('${signature}')`;
+  } else if (/^___cxa_find_matching_catch_\d+$/.test(name)) {
+    value = 'matchingCatch';
+  } else if (name.startsWith('page_') && functions.has(name)) {
+    // The program's own JavaScript, written with EM_JS under the page_ names.
+    bridge.push(name);
+  } else if (!provided.has(name)) {
+    fail(`the program imports ${name}, which web/loader.js does not provide`);
+  }
+  table.push(`${JSON.stringify(key)}: ${value}`);
 }
 
 function put(placeholder, text) {
   if (!source.includes(placeholder)) fail(`${loaderFile} lacks ${placeholder}`);
   source = source.replace(placeholder, () => text);
 }
-put('/* LINK */ null', JSON.stringify(link));
 put('/* WASM */ null', embed ? JSON.stringify(fs.readFileSync(embed).toString('base64')) : 'null');
 put('// /* BRIDGE */', bridge.map((name) => functions.get(name)).join('\n'));
-put('/* BRIDGE NAMES */', bridge.join(', '));
+put('/* IMPORTS */ null', `{ ${table.join(', ')} }`);
+delete link.imports;
+put('/* LINK */ null', JSON.stringify(link));
 fs.writeFileSync(out, source);
