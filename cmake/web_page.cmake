@@ -1,9 +1,11 @@
 # The page's modules, read by the top-level CMakeLists.txt: web/page/*.js,
-# the bundler (web/tools/bundle.mjs) and their node tests (tests/web/unit/)
-# laid out again in page-tree/ of the build folder as in the source, with
-# web/page/constants.js beside the modules, printed from the program's headers by orbitry_page_constants. In every
-# build (the node tests run there); under emcmake the page's scripts are
-# joined from them (web/tools/bundle.mjs, on Debian's node-acorn):
+# the bundler and the tightener of the site's page (web/tools/bundle.mjs,
+# tight.mjs) and their node tests (tests/web/unit/) laid out again in
+# page-tree/ of the build folder as in the source, with
+# web/page/constants.js beside the modules, printed from the program's
+# headers by orbitry_page_constants. In every build (the node tests run
+# there); under emcmake the page's scripts are joined from them
+# (web/tools/bundle.mjs, on Debian's node-acorn):
 #   ORBITRY_PAGE_SCRIPTS  the site's: page-scripts/orbitry-early.js (the
 #                         first moments: held keys, the loading notice,
 #                         failures), page-scripts/orbitry-page.js (the rest)
@@ -56,7 +58,8 @@ page_printer(orbitry_case_constants case_constants.cpp ${ORBITRY_CASE_CONSTANTS}
 
 file(GLOB page_files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
   ${PROJECT_SOURCE_DIR}/web/page/*.js ${PROJECT_SOURCE_DIR}/web/page/package.json
-  ${PROJECT_SOURCE_DIR}/web/tools/bundle.mjs ${PROJECT_SOURCE_DIR}/tests/web/unit/*.test.mjs)
+  ${PROJECT_SOURCE_DIR}/web/tools/bundle.mjs ${PROJECT_SOURCE_DIR}/web/tools/tight.mjs
+  ${PROJECT_SOURCE_DIR}/tests/web/unit/*.test.mjs)
 set(ORBITRY_PAGE_MODULES ${ORBITRY_PAGE_CONSTANTS} ${ORBITRY_CASE_CONSTANTS})
 foreach(file ${page_files})
   add_custom_command(OUTPUT ${tree}/${file}

@@ -39,6 +39,7 @@ if (/<\/style/i.test(css)) throw new Error('style.css holds </style and cannot b
 function splice(start, end, text) {
   const at = html.indexOf(start);
   if (at < 0) throw new Error(`index.html lacks ${start}`);
+  if (html.indexOf(end, at) < 0) throw new Error(`index.html lacks ${end} after ${start}`);
   const stop = html.indexOf(end, at) + end.length;
   html = html.slice(0, at) + text + html.slice(stop);
 }
@@ -50,8 +51,8 @@ const policy = ["default-src 'none'", `script-src ${scriptsIn.map(hash).join(' '
   `style-src ${hash(style)}`, 'img-src data:', 'connect-src data:', "object-src 'none'", "base-uri 'none'"].join('; ');
 
 splice('<meta http-equiv="Content-Security-Policy"', '>', `<meta http-equiv="Content-Security-Policy" content="${policy}">`);
-splice('<link rel="manifest"', '>\n', '');
-splice('<link rel="apple-touch-icon"', '>\n', '');
+splice('<link rel="manifest"', '>', '');
+splice('<link rel="apple-touch-icon"', '>', '');
 splice('<link rel="icon"', '>', `<link rel="icon" href="${favicon}" type="image/png">`);
 splice('<link rel="stylesheet" href="style.css"', '>', `<style>${style}</style>`);
 splice('<script src="orbitry-early.js"', '</script>', `<script>${scriptsIn[0]}</script>`);
