@@ -369,7 +369,7 @@ function bindingOf(modules, m, name) {
 function nameBindings(modules, files) {
   const everyName = new Set();
   const globals = new Set();
-  const bindings = new Map();  // key -> { name, uses: [scope chain below the top], final }
+  const bindings = new Map();  // key -> { name, chains: [the scopes below the top around each use], final }
   const binding = (key, name) => {
     if (!bindings.has(key)) bindings.set(key, { name, chains: [], final: null });
     return bindings.get(key);
