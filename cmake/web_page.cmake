@@ -1,13 +1,18 @@
-# The page's modules, read by the top-level CMakeLists.txt: web/page/*.js and
-# their node tests (tests/web/unit/) laid out again in page-tree/ of the build
-# folder as in the source, with web/page/constants.js beside the modules,
-# printed from the program's headers by orbitry_page_constants. In every
-# build (the node tests run there); under emcmake the page's two scripts are
-# joined from them (web/tools/bundle.mjs, on Debian's node-acorn):
-#   ORBITRY_PAGE_SCRIPTS  page-scripts/orbitry-early.js (the first moments:
-#                         held keys, the loading notice, failures) and
-#                         page-scripts/orbitry-page.js (the rest), which
-#                         web/ makes the site and the single file from.
+# The page's modules, read by the top-level CMakeLists.txt: web/page/*.js,
+# the bundler and the tightener of the site's page (web/tools/bundle.mjs,
+# tight.mjs) and their node tests (tests/web/unit/) laid out again in
+# page-tree/ of the build folder as in the source, with
+# web/page/constants.js beside the modules, printed from the program's
+# headers by orbitry_page_constants. In every build (the node tests run
+# there); under emcmake the page's scripts are joined from them
+# (web/tools/bundle.mjs, on Debian's node-acorn):
+#   ORBITRY_PAGE_SCRIPTS  the site's: page-scripts/orbitry-early.js (the
+#                         first moments: held keys, the loading notice,
+#                         failures), page-scripts/orbitry-page.js (the rest)
+#                         and page-scripts/orbitry-case.js (a case's link
+#                         played, which the page loads only for such a link).
+#   ORBITRY_PAGE_WHOLE    page-scripts/orbitry-whole.js, the single file's:
+#                         orbitry-page.js with orbitry-case.js inside.
 #   ORBITRY_PAGE_CONSTANTS  the constants, for the site's other files.
 # A cross build for another system (the Windows edition's) cannot run the
 # constants' printer: it leaves the page to the native and the web builds.
@@ -53,6 +58,7 @@ page_printer(orbitry_case_constants case_constants.cpp ${ORBITRY_CASE_CONSTANTS}
 
 file(GLOB page_files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
   ${PROJECT_SOURCE_DIR}/web/page/*.js ${PROJECT_SOURCE_DIR}/web/page/package.json
+  ${PROJECT_SOURCE_DIR}/web/tools/bundle.mjs ${PROJECT_SOURCE_DIR}/web/tools/acorn.mjs ${PROJECT_SOURCE_DIR}/web/tools/tight.mjs
   ${PROJECT_SOURCE_DIR}/tests/web/unit/*.test.mjs)
 set(ORBITRY_PAGE_MODULES ${ORBITRY_PAGE_CONSTANTS} ${ORBITRY_CASE_CONSTANTS})
 foreach(file ${page_files})
@@ -68,16 +74,23 @@ if(NOT ORBITRY_EDITION STREQUAL "web")
 endif()
 set(bundle ${PROJECT_SOURCE_DIR}/web/tools/bundle.mjs)
 set(scripts ${CMAKE_BINARY_DIR}/page-scripts)
-set(ORBITRY_PAGE_SCRIPTS)
-foreach(pair "early;orbitry-early.js" "start;orbitry-page.js")
-  list(GET pair 0 entry)
-  list(GET pair 1 script)
-  add_custom_command(OUTPUT ${scripts}/${script}
+set(page ${tree}/web/page)
+# bundle(OUTPUTS ARGUMENTS...): the bundler run with the arguments.
+function(bundle outputs)
+  list(GET outputs 0 first)
+  get_filename_component(name ${first} NAME)
+  add_custom_command(OUTPUT ${outputs}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${scripts}
-    COMMAND ${ORBITRY_NODE} ${bundle} ${tree}/web/page/${entry}.js ${scripts}/${script}
+    COMMAND ${ORBITRY_NODE} ${bundle} ${ARGN}
     DEPENDS ${bundle} ${ORBITRY_PAGE_MODULES}
-    COMMENT "The page's script ${script}, from its modules")
-  list(APPEND ORBITRY_PAGE_SCRIPTS ${scripts}/${script})
-endforeach()
-add_custom_target(orbitry_page_scripts ALL DEPENDS ${ORBITRY_PAGE_SCRIPTS})
+    COMMENT "The page's script ${name}, from its modules")
+endfunction()
+bundle(${scripts}/orbitry-early.js ${page}/early.js ${scripts}/orbitry-early.js)
+# playcase.js, imported only for a case's link, with what only it imports.
+bundle("${scripts}/orbitry-page.js;${scripts}/orbitry-case.js"
+  ${page}/start.js ${scripts}/orbitry-page.js playcase.js=${scripts}/orbitry-case.js)
+bundle(${scripts}/orbitry-whole.js --whole ${page}/start.js ${scripts}/orbitry-whole.js)
+set(ORBITRY_PAGE_SCRIPTS ${scripts}/orbitry-early.js ${scripts}/orbitry-page.js ${scripts}/orbitry-case.js)
+set(ORBITRY_PAGE_WHOLE ${scripts}/orbitry-whole.js)
+add_custom_target(orbitry_page_scripts ALL DEPENDS ${ORBITRY_PAGE_SCRIPTS} ${ORBITRY_PAGE_WHOLE})
 add_dependencies(orbitry_page_scripts orbitry_page_modules)

@@ -28,7 +28,7 @@ const kb = (n) => `${(n / 1024).toFixed(1)} KB`;
 const pct = (x) => `${(100 * x).toFixed(3)} %`;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-for (const file of ['orbitry.wasm', 'orbitry.js', 'orbitry-early.js', 'orbitry-page.js', 'index.html', 'style.css', 'sw.js', 'orbitry.html']) {
+for (const file of ['orbitry.wasm', 'orbitry.js', 'orbitry-early.js', 'orbitry-page.js', 'orbitry-case.js', 'index.html', 'style.css', 'sw.js', 'orbitry.html']) {
   const at = path.join(sites.now, file);
   if (!fs.existsSync(at)) continue;
   const bytes = fs.readFileSync(at);

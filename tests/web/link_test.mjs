@@ -3,15 +3,18 @@
 // and stops at the result window, which shows the rows the command line
 // gives for the same case (the single file from a file too); a fragment that cannot be played leaves the main
 // menu as it is, with one plain notice and nothing typed; an answer the
-// screen asks again stops the play with the notice.
+// screen asks again stops the play with the notice. The case's script is
+// fetched only for a link with a case, and kept for an installed page.
 //
 // node link_test.mjs --site DIR --orbitry PROGRAM
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { test } from 'node:test';
-import { menuShown, servedWithBrowser } from './browser.mjs';
+import { menuShown, serve, servedWithBrowser } from './browser.mjs';
 
 const site = process.argv[process.argv.indexOf('--site') + 1];
 const orbitry = process.argv[process.argv.indexOf('--orbitry') + 1];
@@ -105,4 +108,42 @@ test('an answer the screen asks again stops the play where it stands, with the n
   assert.equal(focus.kind, 'prompt');
   assert.match(focus.text, /Warp Speed Desired =/);
   await page.close();
+});
+
+test('the case\'s script comes only for a link with a case, from the cache for an installed page, and its loss is told', async () => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'orbitry-site-'));
+  fs.cpSync(site, dir, { recursive: true });
+  const fragment = cli(['tax', '--rate', '10', '--natives', '1000000', '--colonists', '10000', '--government', '6',
+    '--race', '6', '--link', 'https://example.org/']).trim().replace('https://example.org/', '');
+  const servers = [await serve(dir)];
+  try {
+    // A first visit with no case fetches no case script.
+    const page = await rig.browser.newPage();
+    const asked = [];
+    page.on('request', (r) => asked.push(new URL(r.url()).pathname));
+    await page.goto(`${servers[0].url}/`);
+    await page.waitForFunction(menuShown, { timeout: 20000 });
+    assert.ok(asked.includes('/orbitry-page.js'));
+    assert.ok(!asked.includes('/orbitry-case.js'), asked.join(' '));
+    // Installed, it plays a case with no network, its script from the cache.
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
+    await page.setOfflineMode(true);
+    await servers[0].stop();
+    await page.goto(`${servers[0].url}/index.html${fragment}`);
+    await page.waitForFunction(() => window.orbitry?.case === 'played' && window.orbitry.waiting, { timeout: 30000 });
+    assert.ok(asked.includes('/orbitry-case.js'));
+    await page.close();
+    // A case whose script does not arrive leaves the main menu, with the notice.
+    fs.rmSync(path.join(dir, 'orbitry-case.js'));
+    servers.push(await serve(dir));
+    const without = await opened(`${servers[1].url}/index.html${fragment}`);
+    assert.equal(await without.evaluate(() => window.orbitry.case), 'stopped');
+    assert.equal(await notice(without), 'This link\'s case cannot be shown: its script orbitry-case.js did not arrive; ' +
+      'here is the main menu.');
+    assert.ok(await without.evaluate(menuShown));
+    assert.equal(await without.evaluate(() => window.orbitry.description().focus.position), 1);
+    await without.close();
+  } finally {
+    for (const server of servers) await server.stop();
+  }
 });

@@ -5,10 +5,12 @@
 // keys arrive, until the result window waits for a key. A fragment that
 // cannot be played opens the main menu as it is, with one plain notice and
 // nothing typed; a step the screens do not ask for, or an answer they ask
-// again, stops the play where it stands, with the notice.
+// again, stops the play where it stands, with the notice. The page loads
+// this module only for an address that holds a case (start.js).
 import { keysFor, readCase } from './caselink.js';
 import { program, waiting, wake } from './program.js';
 import { key } from './input.js';
+import { tellUntilInput } from './notice.js';
 
 const play = {
   state: 'none',  // none, playing, played (the result window waits), or stopped
@@ -24,17 +26,7 @@ function focusNow() {
 // The notice, until the player's next key or click.
 function stop(why) {
   play.state = 'stopped';
-  const notice = document.getElementById('notice');
-  for (const id of ['again', 'retry', 'notice-link']) document.getElementById(id).hidden = true;
-  document.getElementById('notice-text').textContent = `This link's case cannot be shown: ${why}.`;
-  notice.hidden = false;
-  const away = () => {
-    notice.hidden = true;
-    window.removeEventListener('keydown', away, true);
-    window.removeEventListener('pointerdown', away, true);
-  };
-  window.addEventListener('keydown', away, true);
-  window.addEventListener('pointerdown', away, true);
+  tellUntilInput(`This link's case cannot be shown: ${why}.`);
 }
 
 function advance() {
@@ -74,10 +66,8 @@ function advance() {
   wake();
 }
 
-// The page starts with a case to play, if its address holds one; a new
-// link opened over the page (only its fragment changed) starts it afresh.
+// The page starts with a case to play, if its address holds one.
 play.state = location.hash.length > 1 ? 'playing' : 'none';
-window.addEventListener('hashchange', () => location.reload());
 
 // The program waits for input: the next step, once the page has drawn.
 export function caseWaits() {

@@ -2,7 +2,8 @@
 // (orbitry.js and orbitry.wasm) calls, the program fetched and started with
 // each way it can fail told plainly, the page hidden and shown again, the
 // offer to start again, and the window.orbitry hook for anyone automating
-// the page; a case in the address's fragment played (playcase.js).
+// the page; a case in the address's fragment played (playcase.js, loaded
+// only for such an address).
 import { show, setBlinks, cellWidth, framesDrawn } from './drawing.js';
 import { coarse, followFocus, layOut, shownView, watchRoom } from './room.js';
 import { describedAs } from './described.js';
@@ -12,7 +13,7 @@ import { announce, described, settled } from './reading.js';
 import { focusProgram, held, key } from './input.js';
 import { registerWorker } from './offline.js';
 import { fromPackedCopy, instantiatePacked } from './packed.js';
-import { caseState, caseWaits } from './playcase.js';
+import { tellUntilInput } from './notice.js';
 import './touch.js';
 
 const early = window.orbitryEarly || { held: [], stopHolding() {}, failed: null };
@@ -21,6 +22,10 @@ const notice = document.getElementById('notice');
 const noticeText = document.getElementById('notice-text');
 const again = document.getElementById('again');
 const run = { state: 'running' };
+// The case the address's fragment holds: playcase.js once it is in (the
+// site's orbitry-case.js, fetched only for such an address), and how the
+// case stands meanwhile.
+const linked = { played: null, state: location.hash.length > 1 ? 'playing' : 'none' };
 
 // --- what the program calls ------------------------------------------------------------
 
@@ -37,7 +42,7 @@ const page = {
   wait(timeoutMs, wakeUp) {
     waitFor(timeoutMs, wakeUp);
     settled();
-    caseWaits();
+    if (linked.played) linked.played.caseWaits();
   },
   sleep: sleepFor,
   audioNow,
@@ -110,7 +115,7 @@ window.orbitry = {
   // The case the address's fragment holds: "none", "playing", "played" (its
   // result window waits for a key) or "stopped" (a notice says why).
   get case() {
-    return caseState();
+    return linked.played ? linked.played.caseState() : linked.state;
   },
   // "running", or "ended" once the program has ended ("loading" before it
   // starts, "failed" when it could not).
@@ -123,6 +128,28 @@ window.orbitry = {
 
 watchRoom();
 focusProgram();
+
+if (linked.state === 'playing') {
+  import('./playcase.js').then((played) => {
+    linked.played = played;
+    played.caseWaits();
+  }, (error) => {
+    console.warn(error);
+    // In its place, the notice once the program waits (at the main menu).
+    linked.state = 'stopped';
+    linked.played = {
+      caseState: () => linked.state,
+      caseWaits() {
+        linked.played.caseWaits = () => {};
+        tellUntilInput('This link\'s case cannot be shown: its script orbitry-case.js did not arrive; here is the main menu.');
+      },
+    };
+    if (waiting()) linked.played.caseWaits();
+  });
+}
+// A new link opened over the page, where only the fragment changes, loads
+// the page again, to play its case.
+window.addEventListener('hashchange', () => location.reload());
 
 // The program's wasm, fetched here so that each way it can fail is told
 // plainly: not there, not downloadable, or not a program.

@@ -100,19 +100,21 @@ int fail(const char* what, std::string_view name) {
 int main() {
     std::printf("// What the page reads a case's link by, printed from the program's command\n"
                 "// line and rules by web/tools/case_constants.cpp at build time.\n");
-    std::printf("export const CALCULATORS = Object.freeze({\n");
+    // One short name for the many freezes, which the minifier shortens again.
+    std::printf("const frozen = Object.freeze;\n");
+    std::printf("export const CALCULATORS = frozen({\n");
     for (const cli::Calculator& c : cli::calculators()) {
         const Menu* menu = nullptr;
         for (const Menu& m : kMenus) {
             if (m.calculator == c.name) menu = &m;
         }
         if (menu == nullptr) return fail("no menu item", c.name);
-        std::printf("  '%.*s': Object.freeze({ item: %d, fields: Object.freeze([\n", static_cast<int>(c.name.size()),
+        std::printf("  '%.*s': frozen({ item: %d, fields: frozen([\n", static_cast<int>(c.name.size()),
                     c.name.data(), menu->item);
         for (const cli::Option& o : c.options) {
             const char* takes = takes_name(o.takes);
             if (takes == nullptr) return fail("a field that takes no answer", o.name);
-            std::printf("    Object.freeze({ name: '%.*s', takes: '%s', required: %s", static_cast<int>(o.name.size()),
+            std::printf("    frozen({ name: '%.*s', takes: '%s', required: %s", static_cast<int>(o.name.size()),
                         o.name.data(), takes, o.required ? "true" : "false");
             if (o.takes == cli::Takes::choice) {
                 std::printf(", list: '%.*s'", static_cast<int>(o.list.size()), o.list.data());
@@ -132,7 +134,7 @@ int main() {
     std::printf("});\n");
     // Each race's hulls in list order: 1 when it carries beams, 2 when it has
     // tubes, 3 for both, 0 for neither.
-    std::printf("export const HULLS = Object.freeze([\n");
+    std::printf("export const HULLS = frozen([\n");
     const int races = items_of("races");
     for (int r = 1; r <= races; ++r) {
         std::printf("  '");

@@ -3,12 +3,15 @@
 // filled in: {{colour N}} in any of them becomes colour N, and the
 // stylesheet begins with the sixteen as custom properties (--colour-0 to
 // --colour-15). The key bar's keys (data-key) must be keys the program
-// takes: a key name it knows, or one character.
+// takes: a key name it knows, or one character. The page and the
+// stylesheet are written tight (tight.mjs): the sources keep their
+// comments and layout, the site has neither.
 //
 // node site_page.mjs WEB_DIR CONSTANTS.js OUT_DIR
 import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { tightCss, tightHtml } from './tight.mjs';
 
 const [web, constantsFile, out] = process.argv.slice(2);
 if (!out) {
@@ -42,6 +45,6 @@ for (const [all, n] of css.matchAll(/var\(--colour-(\d+)\)/g)) {
 const colours = PALETTE.map((colour, n) => `  --colour-${n}: ${colour};`).join('\n');
 
 fs.mkdirSync(out, { recursive: true });
-fs.writeFileSync(path.join(out, 'index.html'), html);
-fs.writeFileSync(path.join(out, 'style.css'), `/* The program's sixteen colours. */\n:root {\n${colours}\n}\n${css}`);
+fs.writeFileSync(path.join(out, 'index.html'), tightHtml(html));
+fs.writeFileSync(path.join(out, 'style.css'), tightCss(`/* The program's sixteen colours. */\n:root {\n${colours}\n}\n${css}`));
 fs.writeFileSync(path.join(out, 'manifest.webmanifest'), filled('manifest.webmanifest'));
