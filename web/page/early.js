@@ -1,10 +1,12 @@
 // Before the program runs, from the page's first moments: keys typed are
 // held (as many as a keyboard buffer holds) for the program to take when it
-// starts, a notice says it is loading once 300 ms have gone by, and a
-// failure to start is told in one sentence with a Retry. A script of the
+// starts, the program's wasm is asked for, a notice says it is loading once
+// 300 ms have gone by, and a failure to start is told in one sentence with
+// a Retry. A script of the
 // page that does not arrive names its failure in its data-fails attribute.
 import { HELD_KEYS, NAMED_KEYS } from './constants.js';
 import { PAGE_KEY } from './focus.js';
+import { askForProgram } from './packed.js';
 
 const early = { held: [], started: false, failed: null };
 window.orbitryEarly = early;
@@ -72,3 +74,7 @@ document.addEventListener('click', (e) => {
 setTimeout(() => {
   if (!early.started && !early.failed) say(texts.loading, false, null);
 }, 300);
+
+// The site's program asked for at once, while the page's script is still
+// on its way (the single file holds its own).
+if (document.querySelector('script[src="orbitry.js"]')) early.program = askForProgram();

@@ -13,13 +13,28 @@ export function fromPackedCopy() {
   return Boolean(visit) && visit.decodedBodySize > 0 && visit.encodedBodySize >= visit.decodedBodySize;
 }
 
+// The program's wasm asked for: where the copy is taken, orbitry.wasm.gz
+// and orbitry.wasm's length (a HEAD request); else orbitry.wasm itself. The
+// page's first script asks (early.js), so that the wasm comes while the
+// page's own script is still on its way; the page's script takes the
+// answers. A request that fails is told when its answer is taken, not
+// before.
+export function askForProgram() {
+  const ask = (file, method = 'GET') => {
+    const answer = fetch(file, { method, credentials: 'same-origin' });
+    answer.catch(() => {});
+    return answer;
+  };
+  return fromPackedCopy() ? { packed: true, copy: ask('orbitry.wasm.gz'), length: ask('orbitry.wasm', 'HEAD') }
+    : { packed: false, whole: ask('orbitry.wasm') };
+}
+
 // The program from orbitry.wasm.gz, compiled as it is inflated; taken only
 // once the host shows orbitry.wasm there at the very length inflated (the
 // same build's, whole). Rejects otherwise, and the caller fetches the wasm
 // itself, which tells each way of failing as it is.
-export function instantiatePacked(imports) {
-  const expected = fetch('orbitry.wasm', { method: 'HEAD', credentials: 'same-origin' })
-    .then((r) => (r.ok ? Number(r.headers.get('Content-Length')) : -1), () => -1);
+export function instantiatePacked(imports, asked) {
+  const expected = asked.length.then((r) => (r.ok ? Number(r.headers.get('Content-Length')) : -1), () => -1);
   let length = 0;
   const counted = new TransformStream({
     transform(chunk, out) {
@@ -27,7 +42,7 @@ export function instantiatePacked(imports) {
       out.enqueue(chunk);
     },
   });
-  return fetch('orbitry.wasm.gz', { credentials: 'same-origin' }).then((response) => {
+  return asked.copy.then((response) => {
     if (!response.ok) throw new Error(String(response.status));
     const body = response.body.pipeThrough(new DecompressionStream('gzip')).pipeThrough(counted);
     return WebAssembly.instantiateStreaming(new Response(body, { headers: { 'Content-Type': 'application/wasm' } }), imports);

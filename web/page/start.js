@@ -12,7 +12,7 @@ import { audioNow, hushAudio, play, resumeAudio, tonesPlayed, unlockAudio } from
 import { announce, described, settled } from './reading.js';
 import { focusProgram, held, key } from './input.js';
 import { registerWorker } from './offline.js';
-import { fromPackedCopy, instantiatePacked } from './packed.js';
+import { askForProgram, instantiatePacked } from './packed.js';
 import { tellUntilInput } from './notice.js';
 import './touch.js';
 
@@ -151,13 +151,15 @@ if (linked.state === 'playing') {
 // the page again, to play its case.
 window.addEventListener('hashchange', () => location.reload());
 
-// The program's wasm, fetched here so that each way it can fail is told
+// The program's wasm, asked for by the page's first script (or here, where
+// that did not run) and taken here, so that each way it can fail is told
 // plainly: not there, not downloadable, or not a program.
 function instantiateWasm(imports, receive) {
   const because = (why) => (error) => { throw Object.assign(error instanceof Error ? error : new Error(error), { why: error.why || why }); };
   const whole = (response) => response.arrayBuffer().catch(because('blocked'))
     .then((bytes) => WebAssembly.instantiate(bytes, imports).catch(because('invalid')));
-  const asItIs = () => fetch('orbitry.wasm', { credentials: 'same-origin' }).catch(because('blocked')).then((response) => {
+  const asked = early.program || askForProgram();
+  const asItIs = (answer) => answer.catch(because('blocked')).then((response) => {
     if (!response.ok) throw Object.assign(new Error(String(response.status)), { why: 'missing' });
     // Compiled as it arrives where the server names its type; else read whole first.
     if (!WebAssembly.instantiateStreaming) return whole(response);
@@ -166,7 +168,8 @@ function instantiateWasm(imports, receive) {
       return whole(response);
     });
   });
-  (fromPackedCopy() ? instantiatePacked(imports).catch(asItIs) : asItIs())
+  const again = () => asItIs(fetch('orbitry.wasm', { credentials: 'same-origin' }));
+  (asked.packed ? instantiatePacked(imports, asked).catch(again) : asItIs(asked.whole))
     .then((result) => receive(result.instance, result.module), (error) => fail(error.why || 'other'));
   return {};
 }
