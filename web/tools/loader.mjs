@@ -74,9 +74,11 @@ if (!link.module || !link.memory || !link.ctors || !link.exports._main || Object
 // function for any number of types).
 let source = fs.readFileSync(loaderFile, 'utf8');
 const provided = new Set();
+// emscripten's names for what it gives the wasm begin with an underscore,
+// the loader's own helpers never do: only those are taken for imports.
 for (const node of nodes(acorn.parse(source, { ecmaVersion: 'latest' }))) {
-  if (node.type === 'FunctionDeclaration') provided.add(node.id.name);
-  else if (node.type === 'VariableDeclarator' && node.id.type === 'Identifier') provided.add(node.id.name);
+  const id = node.type === 'FunctionDeclaration' ? node.id : node.type === 'VariableDeclarator' ? node.id : null;
+  if (id?.type === 'Identifier' && id.name.startsWith('_')) provided.add(id.name);
 }
 const bridge = [];
 const table = [];
